@@ -1,0 +1,43 @@
+// A decoded picture: 32-bit blue, green, red, alpha pixels, straight alpha until premultiplied.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct BitmapImpl;
+
+class Bitmap {
+ public:
+  // An empty picture: 0 x 0, no pixels.
+  Bitmap();
+  // A picture of the given size with every byte 0; hasAlpha marks the fourth byte as alpha.
+  Bitmap(int width, int height, bool hasAlpha);
+  ~Bitmap();
+  Bitmap(Bitmap&&) noexcept;
+  Bitmap& operator=(Bitmap&&) noexcept;
+
+  // PNG, JPEG or GIF; anything that cannot be read as a picture gives an empty one.
+  static Bitmap FromFile(const std::string& path);
+
+  bool IsEmpty() const { return impl_ == nullptr; }
+  int Width() const;
+  int Height() const;
+  int BitsPerPixel() const;
+  int Pitch() const;
+  bool HasAlpha() const;
+  // Rows of Pitch() bytes, Height() of them; null for an empty picture.
+  uint8_t* Pixels();
+  const uint8_t* Pixels() const;
+  // Call after writing through Pixels() so that drawing sees the new values.
+  void PixelsChanged();
+
+  const BitmapImpl* Impl() const { return impl_.get(); }
+
+ private:
+  std::unique_ptr<BitmapImpl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The drawing surface every paint goes through: a 32-bit image with the few operations the scene
+// asks for. Fonts and bitmaps are borrowed, never owned.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Colour.h"
+#include "platform/Rect.h"
+
+namespace platform {
+
+class Bitmap;
+class Font;
+struct DrawingContextImpl;
+
+struct Pen {
+  int Width = 1;
+  Colour Color = 0;
+};
+
+class DrawingContext {
+ public:
+  // An off-screen surface of the given size, filled with black.
+  DrawingContext(int width, int height);
+  explicit DrawingContext(std::unique_ptr<DrawingContextImpl> impl);
+  ~DrawingContext();
+  DrawingContext(const DrawingContext&) = delete;
+  DrawingContext& operator=(const DrawingContext&) = delete;
+
+  int Width() const;
+  int Height() const;
+
+  // Solid fill of exact pixels: the right column and the bottom row stay untouched.
+  void FillRect(const Rect& rect, Colour colour);
+
+  // Returns the font selected before; null selects the default face.
+  const Font* SelectFont(const Font* font);
+  const Font* SelectedFont() const;
+  void SetTextColor(Colour colour);
+  // One line of UTF-16 text laid out in rect by the TextFormat flags and clipped to rect.
+  // Text never paints a background.
+  void DrawText(std::u16string_view text, const Rect& rect, uint32_t format);
+
+  // Returns the pen selected before.
+  Pen SelectPen(const Pen& pen);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  // Outline only, with the selected pen, from (left, top) to (right, bottom).
+  void RoundRectOutline(const Rect& rect, int ellipseWidth, int ellipseHeight);
+
+  // Stretches the whole bitmap over dest without smoothing. A bitmap with alpha is taken as
+  // premultiplied and composited source-over; one without is copied opaquely. constantAlpha
+  // scales the whole picture.
+  void DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha);
+
+  // Copies sourceRect of source to (destX, destY), replacing what was there.
+  void CopyFrom(const DrawingContext& source, const Rect& sourceRect, int destX, int destY);
+
+  Colour PixelAt(int x, int y) const;
+  bool WritePng(const std::string& path) const;
+
+  DrawingContextImpl& Impl() { return *impl_; }
+  const DrawingContextImpl& Impl() const { return *impl_; }
+
+ private:
+  std::unique_ptr<DrawingContextImpl> impl_;
+};
+
+}  // namespace platform
