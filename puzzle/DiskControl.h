@@ -1,0 +1,21 @@
+// The on-screen piece of one disk: a solid rectangle the board places and drags.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Colour.h"
+#include "scene/ATControl.h"
+
+// Pieces grow paler with size; the colour depends on the size alone, not on the game.
+Colour DiskColour(int32_t index);
+
+class DiskControl : public ATControl {
+ public:
+  DiskControl();
+
+  // Relative to the board's top-left corner; written by the board with the rectangle.
+  int32_t CenterX = 0;
+  int32_t CenterY = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+};

@@ -1,0 +1,61 @@
+// The game board: pegs and disk pieces of the current game, dragging by hand and the solver's
+// playback.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/WindowHost.h"
+#include "puzzle/DiskControl.h"
+#include "puzzle/PegMove.h"
+#include "puzzle/PuzzleState.h"
+#include "scene/ATControlContainer.h"
+
+class ZorvanContainer : public ATControlContainer {
+ public:
+  // window is borrowed for repaint requests and may be null. StartGame must run before the board
+  // paints or receives input.
+  ZorvanContainer(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                  platform::WindowHost* window);
+
+  std::unique_ptr<PuzzleState> State;
+  // Indexed by size - 1; the pieces themselves are owned by Children().
+  std::vector<DiskControl*> Disks;
+  int32_t UnitWidth = 0;
+  int32_t DiskHeight = 0;
+  // Per peg: x of its centre line and y of its base, relative to the board.
+  std::array<platform::Point, kPegCount> PegBase{};
+  platform::WindowHost* Window;        // not owned
+  DiskControl* DraggedDisk = nullptr;  // one of Disks while a drag runs
+  int32_t DragFromPeg = -1;
+  int32_t LastMouseX = 0;
+  int32_t LastMouseY = 0;
+  bool AutoSolving = false;
+  PegMoveQueue MoveQueue;
+
+  // A new game of n >= 1 disks on peg 0; ends any drag and any playback. The caller repaints.
+  void StartGame(int32_t n);
+  void UpdateMetrics();
+  void PlaceDisks();
+  void InvalidateBoard();
+
+  // Plans every move from the current position into MoveQueue and marks playback as running.
+  void StartAutoSolve();
+  // Plays the front move; false once playback has ended.
+  bool StepAutoSolve();
+
+  void Paint(ATPaintEventArgs* args) override;
+  void OnMouseDown(ATMouseEventArgs* args) override;
+  void OnMouseMove(ATMouseEventArgs* args) override;
+  void OnMouseUp(ATMouseEventArgs* args) override;
+  void OnMouseLeave(ATMouseEventArgs* args) override;
+
+ private:
+  // The peg column under pointer x, or -1 where no peg column is.
+  int32_t ColumnAt(int32_t x) const;
+  void PaintPegs(platform::DrawingContext* dc) const;
+  // Puts every piece back where the position says and forgets the drag.
+  void EndDrag();
+};
