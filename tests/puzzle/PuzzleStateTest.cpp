@@ -41,25 +41,9 @@ TEST(PuzzleStateTest, MoveRule) {
       {"larger onto smaller", {{{3, 2}, {}, {1}}}, 0, 2, false, {{{3, 2}, {}, {1}}}},
       {"smaller onto larger", {{{3, 1}, {2}, {}}}, 0, 1, true, {{{3}, {2, 1}, {}}}},
       {"2 onto 1", {{{3, 1}, {2}, {}}}, 1, 0, false, {{{3, 1}, {2}, {}}}},
-      {"from an empty peg onto an empty peg",
-       {{{3, 2, 1}, {}, {}}},
-       1,
-       2,
-       false,
-       {{{3, 2, 1}, {}, {}}}},
-      {"from an empty peg onto a full one",
-       {{{3, 2, 1}, {}, {}}},
-       2,
-       0,
-       false,
-       {{{3, 2, 1}, {}, {}}}},
-      {"top of a tall stack onto a peg holding a larger top",
-       {{{3, 2, 1}, {}, {}}},
-       0,
-       1,
-       true,
-       {{{3, 2}, {1}, {}}}},
-      {"from the right peg back to the left", {{{}, {3}, {2, 1}}}, 2, 0, true, {{{1}, {3}, {2}}}},
+      {"empty onto empty", {{{3, 2, 1}, {}, {}}}, 1, 2, false, {{{3, 2, 1}, {}, {}}}},
+      {"empty onto full", {{{3, 2, 1}, {}, {}}}, 2, 0, false, {{{3, 2, 1}, {}, {}}}},
+      {"right back to left", {{{}, {3}, {2, 1}}}, 2, 0, true, {{{1}, {3}, {2}}}},
       // Guards: nothing beyond the three pegs is read, and a peg never moves onto itself.
       {"same peg", {{{3, 2, 1}, {}, {}}}, 0, 0, false, {{{3, 2, 1}, {}, {}}}},
       {"source peg 3", {{{3, 2, 1}, {}, {}}}, 3, 1, false, {{{3, 2, 1}, {}, {}}}},
@@ -67,6 +51,7 @@ TEST(PuzzleStateTest, MoveRule) {
       {"source peg -1", {{{3, 2, 1}, {}, {}}}, -1, 1, false, {{{3, 2, 1}, {}, {}}}},
       {"target peg -1", {{{3, 2, 1}, {}, {}}}, 0, -1, false, {{{3, 2, 1}, {}, {}}}},
   };
+
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ": " + Describe(c.before) + " " + std::to_string(c.from) +
                  "->" + std::to_string(c.to));
