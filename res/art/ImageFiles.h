@@ -1,0 +1,16 @@
+// Writing canvases as the picture files the game reads.
+#pragma once
+
+#include <string>
+
+#include "Canvas.h"
+
+namespace art {
+
+// An opaque canvas loses its alpha channel; one with transparency keeps it.
+bool SavePng(const Canvas& canvas, const std::string& path, bool withAlpha);
+bool SaveJpeg(const Canvas& canvas, const std::string& path, int quality);
+// gdk-pixbuf cannot write GIF, so ImageMagick's convert turns a temporary PNG into one.
+bool SaveGif(const Canvas& canvas, const std::string& path, const std::string& convertProgram);
+
+}  // namespace art
