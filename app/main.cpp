@@ -1,7 +1,20 @@
-// Starts the game.
+// Starts the game in a GTK window.
 #include <cstdio>
+#include <memory>
+#include <string>
 
-int main() {
-  std::puts("Zorvan: the main window is not built yet.");
+#include "app/CZorvanApp.h"
+#include "platform/gtk/GtkHost.h"
+
+int main(int argc, char** argv) {
+  std::string failure;
+  const std::unique_ptr<platform::WindowHost> host =
+      platform::CreateGtkWindowHost(argc, argv, &failure);
+  if (host == nullptr) {
+    std::fprintf(stderr, "zorvan: %s\n", failure.c_str());
+    return 1;
+  }
+  CZorvanApp app(host.get());
+  app.InitInstance();
   return 0;
 }

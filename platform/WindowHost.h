@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Rect.h"
 
@@ -16,17 +18,45 @@ struct Point {
   int32_t y = 0;
 };
 
+// The window's fixed client size, and the frame around it: the client starts at (1, 1) of the
+// window, which is 3 pixels wider and taller than the client.
+constexpr int32_t kClientWidth = 485;
+constexpr int32_t kClientHeight = 299;
+constexpr int32_t kFrameLeft = 1;
+constexpr int32_t kFrameTop = 1;
+constexpr int32_t kFrameRight = 2;
+constexpr int32_t kFrameBottom = 2;
+
 enum class MouseMessage { Move, LeftDown, LeftUp, RightDown, RightUp };
 
 // What a point over the window is: the scene's client area, the caption that moves the
 // window and opens the system menu, or whatever the host does by default.
 enum class HitTestResult { Client, Caption, Default };
 
+// How a modal run ended when the dialog ended it.
+enum DialogResult : int { kDialogOk = 1, kDialogCancel = 2 };
+
+// System menu entries the host provides; the dialog may append its own.
+enum SysCommand : int { kSysCommandMinimize = 0xF020, kSysCommandClose = 0xF060 };
+
+// A rounded rectangle in window coordinates: the window shows only the pixels inside it.
+struct WindowShape {
+  Rect bounds;
+  int32_t ellipseWidth = 0;
+  int32_t ellipseHeight = 0;
+
+  friend bool operator==(const WindowShape& a, const WindowShape& b) {
+    return a.bounds == b.bounds && a.ellipseWidth == b.ellipseWidth &&
+           a.ellipseHeight == b.ellipseHeight;
+  }
+};
+
 // Implemented by the dialog; the host calls it on the UI thread.
 class WindowClient {
  public:
   virtual ~WindowClient() = default;
 
+  // The window exists but is not shown yet.
   virtual void OnInitDialog() = 0;
   virtual void OnSize() = 0;
   // outer is the whole window, origin at its top-left corner.
@@ -40,6 +70,9 @@ class WindowClient {
   virtual void OnTimer(int id) = 0;
   // True when the dialog handled the command; otherwise the host does its default.
   virtual bool OnSysCommand(int id) = 0;
+  // Enter, and Escape or closing the window.
+  virtual void OnOK() = 0;
+  virtual void OnCancel() = 0;
 };
 
 // Implemented by a host; borrowed by the dialog and the board for the window's lifetime.
@@ -47,9 +80,23 @@ class WindowHost {
  public:
   virtual ~WindowHost() = default;
 
+  // Creates the window for client, runs it until the client ends the run, and returns the
+  // dialog result or the quit code.
+  virtual int RunModal(WindowClient& client) = 0;
+
   virtual Rect ClientRect() const = 0;
+  // The whole window, origin at its top-left corner.
+  virtual Rect WindowRect() const = 0;
   virtual Point ScreenToClient(Point screen) const = 0;
 
+  virtual void SetWindowShape(const WindowShape& shape) = 0;
+  // PNG files of one picture at several sizes; files that cannot be read are skipped.
+  virtual void SetIcons(const std::vector<std::string>& pngPaths) = 0;
+  virtual void AppendSystemMenuSeparator() = 0;
+  // text marks its mnemonic with '&' ("&&" is a literal ampersand); choosing it sends id.
+  virtual void AppendSystemMenuItem(int id, std::u16string_view text) = 0;
+
+  // The whole client area.
   virtual void Invalidate() = 0;
   virtual void Invalidate(const Rect& rect) = 0;
 
@@ -60,7 +107,8 @@ class WindowHost {
   virtual void SetCapture() = 0;
   virtual void ReleaseCapture() = 0;
 
-  // Ends the modal run; the program exits with exitCode.
+  // Both end the modal run: the dialog's own end with a DialogResult, or the quit message.
+  virtual void EndDialog(int result) = 0;
   virtual void PostQuit(int exitCode) = 0;
 
   // Opens an address with the desktop's default handler; failures are silent.

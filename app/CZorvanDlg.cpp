@@ -1,0 +1,115 @@
+// The main window's messages: frame, shape, painting, mouse forwarding, hit test and ending.
+#include "app/CZorvanDlg.h"
+
+#include "platform/ModuleDirectory.h"
+#include "scene/ATEventArgs.h"
+
+namespace {
+
+// The icon stands beside the executable, one file per size.
+std::vector<std::string> IconFiles() {
+  const std::string folder = platform::GetModuleDirectory();
+  if (folder.empty()) return {};
+  std::vector<std::string> files;
+  for (int size : {32, 48, 64, 128, 256}) {
+    files.push_back(folder + "icons/zorvan-" + std::to_string(size) + ".png");
+  }
+  return files;
+}
+
+}  // namespace
+
+CZorvanDlg::CZorvanDlg(platform::WindowHost* host) : m_hIcon(IconFiles()), m_pHost(host) {}
+
+CZorvanDlg::~CZorvanDlg() = default;
+
+int CZorvanDlg::DoModal() { return m_pHost->RunModal(*this); }
+
+void CZorvanDlg::OnInitDialog() {
+  m_pHost->SetIcons(m_hIcon);
+  BuildScene();
+}
+
+void CZorvanDlg::OnSize() { UpdateWindowRegion(); }
+
+void CZorvanDlg::UpdateWindowRegion() {
+  const Rect outer = m_pHost->WindowRect();
+  m_WindowRgn = platform::WindowShape{Rect{0, 0, outer.Width(), outer.Height()}, 7, 5};
+  m_pHost->SetWindowShape(*m_WindowRgn);
+  m_pHost->Invalidate();
+}
+
+void CZorvanDlg::OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer) {
+  DrawFrame(windowDC, outer);
+}
+
+void CZorvanDlg::DrawFrame(platform::DrawingContext& windowDC, const Rect& outer) {
+  const platform::Pen previous = windowDC.SelectPen(platform::Pen{1, Rgb(0, 0, 0)});
+  windowDC.RoundRectOutline(Rect{0, 0, outer.Width() - 1, outer.Height() - 1}, 8, 6);
+  windowDC.SelectPen(previous);
+}
+
+void CZorvanDlg::OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox) {
+  ATPaintEventArgs args;
+  args.DC = m_pMemDC.get();
+  args.ClipRect = clipBox;
+  m_pActiveScreen->Paint(&args);
+  const Rect client = m_pHost->ClientRect();
+  clientDC.CopyFrom(*m_pMemDC, Rect{0, 0, client.Width(), client.Height()}, 0, 0);
+}
+
+void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) {
+  ATMouseEventArgs args;
+  args.Flags = flags;
+  args.X = x;
+  args.Y = y;
+  switch (message) {
+    case platform::MouseMessage::Move:
+      m_pActiveScreen->OnMouseMove(&args);
+      break;
+    case platform::MouseMessage::LeftDown:
+      // Moves and the release keep coming while the button is held outside the window.
+      m_pHost->SetCapture();
+      m_pActiveScreen->OnMouseDown(&args);
+      break;
+    case platform::MouseMessage::LeftUp:
+      m_pHost->ReleaseCapture();
+      m_pActiveScreen->OnMouseUp(&args);
+      break;
+    case platform::MouseMessage::RightDown:
+      m_pActiveScreen->OnMouseDown(&args);
+      break;
+    case platform::MouseMessage::RightUp:
+      m_pActiveScreen->OnMouseUp(&args);
+      break;
+  }
+}
+
+void CZorvanDlg::OnNcMouseMove(platform::Point screen) {
+  // Lets the controls under the title strip see that the pointer has left them.
+  const platform::Point client = m_pHost->ScreenToClient(screen);
+  ATMouseEventArgs args;
+  args.X = client.x;
+  args.Y = client.y;
+  m_pActiveScreen->OnMouseMove(&args);
+}
+
+platform::HitTestResult CZorvanDlg::OnNcHitTest(platform::Point screen) {
+  const platform::Point client = m_pHost->ScreenToClient(screen);
+  if (PtInRect(m_pCloseButton->AbsoluteRect(), client.x, client.y)) {
+    return platform::HitTestResult::Client;
+  }
+  if (client.y < kTitleHeight) return platform::HitTestResult::Caption;
+  return platform::HitTestResult::Default;
+}
+
+void CZorvanDlg::OnTimer(int /*id*/) {
+  // The step timer is the only timer, so every tick is a playback step.
+  StepPlayback();
+}
+
+bool CZorvanDlg::OnSysCommand(int /*id*/) { return false; }
+
+void CZorvanDlg::OnOK() { m_pHost->EndDialog(platform::kDialogOk); }
+
+void CZorvanDlg::OnCancel() { m_pHost->EndDialog(platform::kDialogCancel); }

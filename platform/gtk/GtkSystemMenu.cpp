@@ -1,0 +1,85 @@
+// System menu entries, their labels and popping the menu up.
+#include "platform/gtk/GtkSystemMenu.h"
+
+#include "platform/WindowHost.h"
+
+namespace platform {
+namespace {
+
+constexpr char kCommandKey[] = "zorvan-command";
+
+std::string Utf8(std::u16string_view text) {
+  gchar* converted = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
+                                     static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
+  std::string result = converted != nullptr ? converted : "";
+  g_free(converted);
+  return result;
+}
+
+}  // namespace
+
+std::string MnemonicLabel(std::u16string_view text) {
+  const std::string utf8 = Utf8(text);
+  std::string label;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '_') {
+      label += "__";
+    } else if (utf8[i] == '&' && i + 1 < utf8.size()) {
+      // "&&" is a literal ampersand; '&' before anything else marks the mnemonic.
+      label += utf8[i + 1] == '&' ? '&' : '_';
+      if (utf8[i + 1] == '&') ++i;
+    } else {
+      label += utf8[i];
+    }
+  }
+  return label;
+}
+
+GtkSystemMenu::GtkSystemMenu(GtkWidget* attachTo, std::function<void(int id)> onCommand)
+    : menu_(gtk_menu_new()), attachTo_(attachTo), onCommand_(std::move(onCommand)) {
+  g_object_ref_sink(menu_);
+  gtk_menu_attach_to_widget(GTK_MENU(menu_), attachTo_, nullptr);
+  Append(gtk_menu_item_new_with_mnemonic("_Minimize"), kSysCommandMinimize);
+  GtkWidget* close = Append(gtk_menu_item_new_with_mnemonic("_Close"), kSysCommandClose);
+  gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(close))), GDK_KEY_F4,
+                            GDK_MOD1_MASK);
+}
+
+GtkSystemMenu::~GtkSystemMenu() {
+  gtk_widget_destroy(menu_);
+  g_object_unref(menu_);
+}
+
+void GtkSystemMenu::AppendSeparator() {
+  GtkWidget* separator = gtk_separator_menu_item_new();
+  gtk_widget_show(separator);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu_), separator);
+}
+
+void GtkSystemMenu::AppendItem(int id, std::u16string_view text) {
+  Append(gtk_menu_item_new_with_mnemonic(MnemonicLabel(text).c_str()), id);
+}
+
+GtkWidget* GtkSystemMenu::Append(GtkWidget* item, int id) {
+  g_object_set_data(G_OBJECT(item), kCommandKey, GINT_TO_POINTER(id));
+  g_signal_connect(item, "activate", G_CALLBACK(&GtkSystemMenu::OnActivate), this);
+  gtk_widget_show(item);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu_), item);
+  return item;
+}
+
+void GtkSystemMenu::OnActivate(GtkMenuItem* item, gpointer self) {
+  const int id = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(item), kCommandKey));
+  static_cast<GtkSystemMenu*>(self)->onCommand_(id);
+}
+
+void GtkSystemMenu::PopupAtPointer(const GdkEvent* trigger) {
+  gtk_menu_popup_at_pointer(GTK_MENU(menu_), trigger);
+}
+
+void GtkSystemMenu::PopupAtCorner(const GdkEvent* trigger) {
+  gtk_menu_popup_at_widget(GTK_MENU(menu_), attachTo_, GDK_GRAVITY_NORTH_WEST,
+                           GDK_GRAVITY_NORTH_WEST, trigger);
+}
+
+}  // namespace platform

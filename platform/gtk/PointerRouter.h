@@ -1,0 +1,37 @@
+// Decides what a pointer event over the window becomes: a client mouse message, a move over the
+// caption or frame, or something the host does itself (move the window, open the system menu).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/WindowHost.h"
+
+namespace platform {
+
+// Key-state flags of the mouse messages.
+enum KeyStateFlags : int32_t {
+  kKeyLeftButton = 0x01,
+  kKeyRightButton = 0x02,
+  kKeyShift = 0x04,
+  kKeyControl = 0x08,
+  kKeyMiddleButton = 0x10,
+};
+
+enum class PointerButton { Left, Middle, Right };
+
+struct PointerEvent {
+  enum class Kind { Press, Release, Motion };
+  Kind kind = Kind::Motion;
+  PointerButton button = PointerButton::Left;  // presses and releases only
+  Point window;  // window coordinates: the client starts at (kFrameLeft, kFrameTop)
+  Point screen;
+  int32_t keyState = 0;  // as it was before the event
+};
+
+enum class HostAction { None, BeginMove, ShowSystemMenu };
+
+// Delivers what the event means to client and returns what the host has to do besides.
+// While captured, everything goes to the client area.
+HostAction RoutePointer(const PointerEvent& event, bool captured, WindowClient& client);
+
+}  // namespace platform

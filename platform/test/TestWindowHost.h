@@ -1,0 +1,130 @@
+// A window host without a display: tests deliver the messages and read back what the dialog
+// asked for and what it painted.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DrawingContext.h"
+#include "platform/WindowHost.h"
+
+namespace platform {
+
+class TestWindowHost : public WindowHost {
+ public:
+  struct MenuEntry {
+    int id = 0;  // 0 for a separator
+    std::u16string text;
+    friend bool operator==(const MenuEntry& a, const MenuEntry& b) {
+      return a.id == b.id && a.text == b.text;
+    }
+  };
+
+  // windowOrigin is where the window's top-left corner stands on the screen.
+  explicit TestWindowHost(int32_t clientWidth = kClientWidth,
+                          int32_t clientHeight = kClientHeight, Point windowOrigin = {100, 100});
+  ~TestWindowHost() override;
+
+  // Creates the window as a real host does: OnSize, then OnInitDialog. client is borrowed until
+  // the host is destroyed or RunModal returns.
+  void Open(WindowClient& client);
+  // Runs in RunModal after Open, standing for the user's session.
+  void SetSession(std::function<void(TestWindowHost&)> session) { session_ = std::move(session); }
+
+  // Messages, delivered straight to the client.
+  // Frame and whole client area, as when the window is first shown.
+  void PaintWindow();
+  // A client paint with this clip box; only the clip box reaches the window's pixels. What is
+  // pending stays pending.
+  void Paint(const Rect& clipBox);
+  // Paints the bounding box of everything invalidated since the last paint, if anything.
+  void PaintPending();
+  bool HasPendingPaint() const { return pending_.has_value(); }
+  void Mouse(MouseMessage message, int32_t flags, int32_t x, int32_t y);
+  void NcMouseMove(Point screen);
+  HitTestResult HitTest(Point screen);
+  void Tick(int id);
+  void Resize();
+  void PressEnter();
+  void PressEscape();
+  // The window manager's close.
+  void Close();
+  // A system menu choice: the client first, then the host's default for its own entries.
+  void SysCommand(int id);
+
+  // Converts a point in client coordinates to the screen, for the messages that take screen points.
+  Point ClientToScreen(int32_t x, int32_t y) const;
+
+  // What the client asked for.
+  const std::vector<Rect>& Invalidated() const { return invalidated_; }
+  void ClearInvalidated() { invalidated_.clear(); }
+  // Live timers: id to period in milliseconds.
+  const std::map<int, int>& Timers() const { return timers_; }
+  bool Captured() const { return captured_; }
+  bool Ended() const { return dialogResult_.has_value() || quitCode_.has_value(); }
+  std::optional<int> DialogResultCode() const { return dialogResult_; }
+  std::optional<int> QuitCode() const { return quitCode_; }
+  bool Minimized() const { return minimized_; }
+  const std::vector<std::string>& OpenedAddresses() const { return openedAddresses_; }
+  const std::vector<MenuEntry>& SystemMenu() const { return systemMenu_; }
+  const std::optional<WindowShape>& Shape() const { return shape_; }
+  const std::vector<std::string>& Icons() const { return icons_; }
+
+  // The painted window, frame included, in window coordinates.
+  Colour PixelAt(int32_t x, int32_t y) const;
+  Colour ClientPixelAt(int32_t x, int32_t y) const { return PixelAt(x + kFrameLeft, y + kFrameTop); }
+  bool WritePng(const std::string& path) const;
+
+  // WindowHost
+  int RunModal(WindowClient& client) override;
+  Rect ClientRect() const override;
+  Rect WindowRect() const override;
+  Point ScreenToClient(Point screen) const override;
+  void SetWindowShape(const WindowShape& shape) override { shape_ = shape; }
+  void SetIcons(const std::vector<std::string>& pngPaths) override { icons_ = pngPaths; }
+  void AppendSystemMenuSeparator() override;
+  void AppendSystemMenuItem(int id, std::u16string_view text) override;
+  void Invalidate() override;
+  void Invalidate(const Rect& rect) override;
+  void SetTimer(int id, int periodMs) override { timers_[id] = periodMs; }
+  void KillTimer(int id) override { timers_.erase(id); }
+  void SetCapture() override { captured_ = true; }
+  void ReleaseCapture() override { captured_ = false; }
+  void EndDialog(int result) override { dialogResult_ = result; }
+  void PostQuit(int exitCode) override { quitCode_ = exitCode; }
+  void OpenAddress(const std::string& uri) override { openedAddresses_.push_back(uri); }
+
+ private:
+  WindowClient& Client() const;
+  void PaintClient(const Rect& clipBox);
+
+  int32_t clientWidth_;
+  int32_t clientHeight_;
+  Point windowOrigin_;
+  WindowClient* client_ = nullptr;  // borrowed
+  std::function<void(TestWindowHost&)> session_;
+
+  // The window's pixels: the frame layer, the client layer over it from (1, 1), and a scratch
+  // surface the client paints into before its clip box is copied onto the client layer.
+  std::unique_ptr<DrawingContext> frame_;
+  std::unique_ptr<DrawingContext> clientLayer_;
+  std::unique_ptr<DrawingContext> paintTarget_;
+
+  std::vector<Rect> invalidated_;
+  std::optional<Rect> pending_;
+  std::map<int, int> timers_;
+  bool captured_ = false;
+  std::optional<int> dialogResult_;
+  std::optional<int> quitCode_;
+  bool minimized_ = false;
+  std::vector<std::string> openedAddresses_;
+  std::vector<MenuEntry> systemMenu_;
+  std::optional<WindowShape> shape_;
+  std::vector<std::string> icons_;
+};
+
+}  // namespace platform
