@@ -4,22 +4,29 @@
 #include <cairo.h>
 
 #include "platform/DrawingContext.h"
+#include "platform/Font.h"
+#include "platform/draw/TextLayoutCache.h"
 
 namespace platform {
 
 struct DrawingContextImpl {
-  DrawingContextImpl(cairo_surface_t* surface);
+  explicit DrawingContextImpl(cairo_surface_t* surface);
   ~DrawingContextImpl();
   DrawingContextImpl(const DrawingContextImpl&) = delete;
   DrawingContextImpl& operator=(const DrawingContextImpl&) = delete;
 
   cairo_surface_t* surface;  // owned (one reference)
   cairo_t* cr;               // owned
+  int width = 0;
+  int height = 0;
   const Font* font = nullptr;
   Colour textColor = 0;
   Pen pen;
-  double penX = 0;
-  double penY = 0;
+  int penX = 0;
+  int penY = 0;
+  // Text is shown in this face while no font is selected.
+  Font defaultFont{FontDescription{}};
+  TextLayoutCache layouts;
 };
 
 }  // namespace platform

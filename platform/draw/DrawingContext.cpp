@@ -1,0 +1,278 @@
+// The drawing context over cairo: exact-pixel fills, pen lines and outlines, text through Pango,
+// bitmaps and copies. Every operation leaves the cairo state as it found it.
+#include "platform/DrawingContext.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Bitmap.h"
+#include "platform/TextFormat.h"
+#include "platform/draw/BitmapImpl.h"
+#include "platform/draw/DrawingContextImpl.h"
+#include "platform/draw/FontImpl.h"
+
+namespace platform {
+namespace {
+
+// Brackets one operation with cairo_save and cairo_restore.
+class SavedState {
+ public:
+  explicit SavedState(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
+  ~SavedState() { cairo_restore(cr_); }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+ private:
+  cairo_t* cr_;
+};
+
+void SetSourceColour(cairo_t* cr, Colour colour) {
+  cairo_set_source_rgb(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0);
+}
+
+// In doubles, so that no extreme rectangle overflows on the way to cairo.
+void AddRect(cairo_t* cr, const Rect& rect) {
+  cairo_rectangle(cr, rect.left, rect.top, static_cast<double>(rect.right) - rect.left,
+                  static_cast<double>(rect.bottom) - rect.top);
+}
+
+int PenWidth(const Pen& pen) { return std::max(pen.Width, 1); }
+
+// An odd pen is centred on a pixel's middle, an even one on its top-left corner, so that the
+// edges of straight strokes fall on pixel boundaries.
+double PenCentre(const Pen& pen) { return PenWidth(pen) % 2 == 1 ? 0.5 : 0.0; }
+
+void PrepareStroke(cairo_t* cr, const Pen& pen) {
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_width(cr, PenWidth(pen));
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  SetSourceColour(cr, pen.Color);
+}
+
+// A quarter of the ellipse with radii rx, ry around (cx, cy), from angle `from` to `to`.
+void AddCornerArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
+  cairo_matrix_t saved;
+  cairo_get_matrix(cr, &saved);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_arc(cr, 0, 0, 1, from, to);
+  cairo_set_matrix(cr, &saved);
+}
+
+}  // namespace
+
+DrawingContextImpl::DrawingContextImpl(cairo_surface_t* target)
+    : surface(target), cr(cairo_create(target)) {
+  // A fresh context's clip is the whole surface, whatever kind of surface it is.
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  width = static_cast<int>(x2 - x1);
+  height = static_cast<int>(y2 - y1);
+}
+
+DrawingContextImpl::~DrawingContextImpl() {
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+DrawingContext::DrawingContext(int width, int height)
+    : impl_(std::make_unique<DrawingContextImpl>(
+          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))) {
+  SavedState saved(impl_->cr);
+  cairo_set_source_rgb(impl_->cr, 0, 0, 0);
+  cairo_paint(impl_->cr);
+}
+
+DrawingContext::DrawingContext(std::unique_ptr<DrawingContextImpl> impl) : impl_(std::move(impl)) {}
+
+DrawingContext::~DrawingContext() = default;
+
+int DrawingContext::Width() const { return impl_->width; }
+
+int DrawingContext::Height() const { return impl_->height; }
+
+void DrawingContext::FillRect(const Rect& rect, Colour colour) {
+  if (rect.IsEmpty()) return;
+  cairo_t* cr = impl_->cr;
+  SavedState saved(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  SetSourceColour(cr, colour);
+  AddRect(cr, rect);
+  cairo_fill(cr);
+}
+
+const Font* DrawingContext::SelectFont(const Font* font) {
+  const Font* previous = impl_->font;
+  impl_->font = font;
+  return previous;
+}
+
+const Font* DrawingContext::SelectedFont() const { return impl_->font; }
+
+void DrawingContext::SetTextColor(Colour colour) { impl_->textColor = colour; }
+
+void DrawingContext::DrawText(std::u16string_view text, const Rect& rect, uint32_t format) {
+  if (text.empty() || rect.IsEmpty()) return;
+  const Font& font = impl_->font != nullptr ? *impl_->font : impl_->defaultFont;
+  const TextLayout& line = impl_->layouts.Get(text, font);
+  // Whole pixels, truncated like the rest of the layout arithmetic, keep the glyphs hinted.
+  int x = rect.left;
+  if (format & kTextCenter) x += (rect.Width() - line.width) / 2;
+  int y = rect.top;
+  if (format & kTextVCenter) y += (rect.Height() - line.height) / 2;
+
+  cairo_t* cr = impl_->cr;
+  SavedState saved(cr);
+  AddRect(cr, rect);
+  cairo_clip(cr);
+  SetSourceColour(cr, impl_->textColor);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, line.scaleX, 1.0);
+  cairo_move_to(cr, -line.originX, -line.originY);
+  pango_cairo_show_layout(cr, line.layout.get());
+}
+
+Pen DrawingContext::SelectPen(const Pen& pen) {
+  const Pen previous = impl_->pen;
+  impl_->pen = pen;
+  return previous;
+}
+
+void DrawingContext::MoveTo(int x, int y) {
+  impl_->penX = x;
+  impl_->penY = y;
+}
+
+// The pen is a square of w x w pixels, w its width (at least 1): around the pixel (px, py) it
+// covers columns px - w/2 .. px + (w-1)/2 and the same rows. A line covers that square at every
+// point from its start to its end, both included: a 7-pixel line from (x, y0) down to (x, y1)
+// covers columns x-3..x+3 and rows y0-3..y1+3. Slanted lines follow the same square-ended shape
+// as closely as whole pixels allow.
+void DrawingContext::LineTo(int x, int y) {
+  const Pen& pen = impl_->pen;
+  const int fromX = impl_->penX;
+  const int fromY = impl_->penY;
+  impl_->penX = x;
+  impl_->penY = y;
+  if (fromX == x || fromY == y) {
+    const int width = PenWidth(pen);
+    FillRect(
+        Rect{std::min(fromX, x) - width / 2, std::min(fromY, y) - width / 2,
+             std::max(fromX, x) + (width - 1) / 2 + 1, std::max(fromY, y) + (width - 1) / 2 + 1},
+        pen.Color);
+    return;
+  }
+  cairo_t* cr = impl_->cr;
+  const double centre = PenCentre(pen);
+  SavedState saved(cr);
+  PrepareStroke(cr, pen);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+  cairo_move_to(cr, fromX + centre, fromY + centre);
+  cairo_line_to(cr, x + centre, y + centre);
+  cairo_stroke(cr);
+}
+
+// The outline runs through the middle of the pixels in column left and right - 1 and in rows
+// top and bottom - 1, so a 1-pixel pen stays inside rect; a wider pen grows around it. Each
+// corner is a quarter of an ellipse whose box is ellipseWidth x ellipseHeight pixels.
+void DrawingContext::RoundRectOutline(const Rect& rect, int ellipseWidth, int ellipseHeight) {
+  if (rect.IsEmpty()) return;
+  const Pen& pen = impl_->pen;
+  const double centre = PenCentre(pen);
+  const double left = rect.left + centre;
+  const double top = rect.top + centre;
+  const double right = rect.right - 1 + centre;
+  const double bottom = rect.bottom - 1 + centre;
+  const double rx = std::clamp((ellipseWidth - 1) / 2.0, 0.0, (right - left) / 2);
+  const double ry = std::clamp((ellipseHeight - 1) / 2.0, 0.0, (bottom - top) / 2);
+
+  cairo_t* cr = impl_->cr;
+  SavedState saved(cr);
+  PrepareStroke(cr, pen);
+  cairo_new_path(cr);
+  if (rx > 0 && ry > 0) {
+    constexpr double kQuarter = 1.5707963267948966;
+    AddCornerArc(cr, right - rx, top + ry, rx, ry, -kQuarter, 0);
+    AddCornerArc(cr, right - rx, bottom - ry, rx, ry, 0, kQuarter);
+    AddCornerArc(cr, left + rx, bottom - ry, rx, ry, kQuarter, 2 * kQuarter);
+    AddCornerArc(cr, left + rx, top + ry, rx, ry, 2 * kQuarter, 3 * kQuarter);
+    cairo_close_path(cr);
+  } else {
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+  }
+  cairo_stroke(cr);
+}
+
+void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha) {
+  if (bitmap.IsEmpty() || dest.IsEmpty()) return;
+  const BitmapImpl& picture = *bitmap.Impl();
+  const int width = cairo_image_surface_get_width(picture.surface);
+  const int height = cairo_image_surface_get_height(picture.surface);
+  if (width <= 0 || height <= 0) return;
+
+  cairo_t* cr = impl_->cr;
+  SavedState saved(cr);
+  AddRect(cr, dest);
+  cairo_clip(cr);
+  cairo_translate(cr, dest.left, dest.top);
+  cairo_scale(cr, (static_cast<double>(dest.right) - dest.left) / width,
+              (static_cast<double>(dest.bottom) - dest.top) / height);
+  cairo_set_source_surface(cr, picture.surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  // A picture without alpha replaces what is there; with constant alpha it is mixed in by it.
+  cairo_set_operator(cr, picture.hasAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+  if (constantAlpha == 255) {
+    cairo_paint(cr);
+  } else {
+    cairo_paint_with_alpha(cr, constantAlpha / 255.0);
+  }
+}
+
+// Only the part of sourceRect that lies on the source is copied.
+void DrawingContext::CopyFrom(const DrawingContext& source, const Rect& sourceRect, int destX,
+                              int destY) {
+  const Rect from = IntersectRect(sourceRect, Rect{0, 0, source.Width(), source.Height()});
+  if (from.IsEmpty()) return;
+  const int x = destX + (from.left - sourceRect.left);
+  const int y = destY + (from.top - sourceRect.top);
+
+  cairo_t* cr = impl_->cr;
+  SavedState saved(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, source.impl_->surface, x - from.left, y - from.top);
+  AddRect(cr, Rect{x, y, x + from.Width(), y + from.Height()});
+  cairo_fill(cr);
+}
+
+// The stored colour of one pixel; premultiplied where the surface is not opaque.
+Colour DrawingContext::PixelAt(int x, int y) const {
+  cairo_surface_t* surface = impl_->surface;
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return 0;
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return 0;
+  if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
+      y >= cairo_image_surface_get_height(surface)) {
+    return 0;
+  }
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return 0;
+  uint32_t pixel = 0;
+  std::memcpy(&pixel,
+              data + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface) +
+                  static_cast<ptrdiff_t>(x) * 4,
+              sizeof pixel);
+  return Rgb(static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+             static_cast<uint8_t>(pixel));
+}
+
+bool DrawingContext::WritePng(const std::string& path) const {
+  return cairo_surface_write_to_png(impl_->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+// Shapes each (text, font) once with Pango and keeps the layout for later paints.
+#include "platform/draw/TextLayoutCache.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "platform/Font.h"
+#include "platform/draw/FontImpl.h"
+
+namespace platform {
+namespace {
+
+// Far more than the scene ever shows; past it the cache starts again rather than grow.
+constexpr std::size_t kMaxLines = 256;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// A lone surrogate would make the whole conversion fail; it becomes U+FFFD instead. The
+// conversion stops at the first U+0000, as a C string would.
+std::string ToUtf8(std::u16string_view text) {
+  std::u16string units(text);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+      ++i;
+    } else if (IsHighSurrogate(units[i]) || IsLowSurrogate(units[i])) {
+      units[i] = 0xFFFD;
+    }
+  }
+  glong written = 0;
+  gchar* converted = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(units.data()),
+                                     static_cast<glong>(units.size()), nullptr, &written, nullptr);
+  if (converted == nullptr) return {};
+  std::string utf8(converted, static_cast<std::size_t>(written));
+  g_free(converted);
+  return utf8;
+}
+
+GObjectPtr<PangoContext> NewContext() {
+  GObjectPtr<PangoContext> context(
+      pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  // Greyscale smoothing with whole-pixel advances keeps small text crisp.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  // Han characters take their simplified Chinese forms, whatever the process locale.
+  pango_context_set_language(context.get(), pango_language_from_string("zh-cn"));
+  return context;
+}
+
+// The horizontal scale that turns the face's average Latin character width into the font's
+// Width, like the classic width field.
+double WidthScale(PangoContext* context, const Font& font) {
+  const int wanted = font.Description().Width;
+  if (wanted <= 0) return 1.0;
+  PangoFontMetrics* metrics =
+      pango_context_get_metrics(context, font.Impl().description, pango_language_from_string("en"));
+  const int natural = pango_font_metrics_get_approximate_char_width(metrics);
+  pango_font_metrics_unref(metrics);
+  return natural > 0 ? wanted * double{PANGO_SCALE} / natural : 1.0;
+}
+
+}  // namespace
+
+TextLayoutCache::TextLayoutCache() : context_(NewContext()) {}
+
+const TextLayout& TextLayoutCache::Get(std::u16string_view text, const Font& font) {
+  const FontDescription& description = font.Description();
+  Key key{std::u16string(text), description.Faces, description.PixelHeight, description.Width,
+          description.Weight};
+  auto found = lines_.find(key);
+  if (found != lines_.end()) return found->second;
+  if (lines_.size() >= kMaxLines) lines_.clear();
+  return lines_.emplace(std::move(key), Shape(text, font)).first->second;
+}
+
+// The layout is shaped at the face's natural width; the drawing context stretches it when it
+// shows it, so the scale never changes the shaping.
+TextLayout TextLayoutCache::Shape(std::u16string_view text, const Font& font) const {
+  TextLayout line;
+  line.layout.reset(pango_layout_new(context_.get()));
+  PangoLayout* layout = line.layout.get();
+  pango_layout_set_font_description(layout, font.Impl().description);
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  const std::string utf8 = ToUtf8(text);
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  line.scaleX = WidthScale(context_.get(), font);
+  line.originX = logical.x;
+  line.originY = logical.y;
+  line.width = static_cast<int>(std::lround(logical.width * line.scaleX));
+  line.height = logical.height;
+  return line;
+}
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+// Under LeakSanitizer, ignores what fontconfig keeps for the life of the process; leaks of our
+// own are still reported.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
