@@ -62,7 +62,7 @@ struct DragCase {
   Playback playback;
   std::vector<Step> steps;
   Position expected;
-  int32_t boardRight = kBoardRect.right;
+  Rect board = kBoardRect;
 };
 
 // With 3 disks the top disk of a stack of h stands around window y 275 - 49 * h + 24, and the
@@ -132,7 +132,20 @@ TEST(BoardDragTest, MouseSequences) {
        Playback::None,
        {{A::Move, 80, 153}, {A::LeftDown, 80, 153}, {A::Move, 481, 153}, {A::LeftUp, 481, 153}},
        unchanged,
-       482},
+       {0, 101, 482, 300}},
+      // Columns count from the board's left edge: x 199 is still column 0 here, 200 column 1.
+      {"board 40 pixels to the right, x 199",
+       start,
+       Playback::None,
+       {{A::Move, 120, 153}, {A::LeftDown, 120, 153}, {A::Move, 199, 153}, {A::LeftUp, 199, 153}},
+       unchanged,
+       {40, 101, 520, 300}},
+      {"board 40 pixels to the right, x 200",
+       start,
+       Playback::None,
+       {{A::Move, 120, 153}, {A::LeftDown, 120, 153}, {A::Move, 200, 153}, {A::LeftUp, 200, 153}},
+       {{{3, 2}, {1}, {}}},
+       {40, 101, 520, 300}},
       {"press on a lower disk picks nothing",
        start,
        Playback::None,
@@ -187,9 +200,7 @@ TEST(BoardDragTest, MouseSequences) {
   for (const DragCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform::TestWindowHost window;
-    Rect rect = kBoardRect;
-    rect.right = c.boardRight;
-    const auto owner = MakeBoard(&window, 3, rect);
+    const auto owner = MakeBoard(&window, 3, c.board);
     ZorvanContainer& board = *owner;
     SetPosition(*board.State, c.start);
     board.PlaceDisks();
