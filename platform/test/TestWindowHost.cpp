@@ -21,7 +21,10 @@ TestWindowHost::TestWindowHost(int32_t clientWidth, int32_t clientHeight, Point 
       frame_(std::make_unique<DrawingContext>(clientWidth + kFrameLeft + kFrameRight,
                                               clientHeight + kFrameTop + kFrameBottom)),
       clientLayer_(std::make_unique<DrawingContext>(clientWidth, clientHeight)),
-      paintTarget_(std::make_unique<DrawingContext>(clientWidth, clientHeight)) {}
+      paintTarget_(std::make_unique<DrawingContext>(clientWidth, clientHeight)) {
+  frame_->FillRect(WindowRect(), kUnpainted);
+  clientLayer_->FillRect(ClientRect(), kUnpainted);
+}
 
 TestWindowHost::~TestWindowHost() = default;
 

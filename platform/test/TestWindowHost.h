@@ -16,6 +16,9 @@ namespace platform {
 
 class TestWindowHost : public WindowHost {
  public:
+  // What the window's pixels read before anything paints them.
+  static constexpr Colour kUnpainted = Rgb(255, 0, 255);
+
   struct MenuEntry {
     int id = 0;  // 0 for a separator
     std::u16string text;

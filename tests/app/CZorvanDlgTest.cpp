@@ -1,0 +1,255 @@
+// The main dialog on the headless host: hit test, mouse forwarding and capture, painting, frame
+// and shape, timer ticks, and the ways a run ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/CZorvanApp.h"
+#include "app/CZorvanDlg.h"
+#include "platform/test/TestWindowHost.h"
+#include "scene/ATEventArgs.h"
+
+namespace {
+
+using platform::HitTestResult;
+using platform::MouseMessage;
+using platform::TestWindowHost;
+
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kTan = Rgb(180, 140, 78);
+
+// Records every mouse call the screen passes on, whether or not the pointer is over it.
+class ProbeControl : public ATControl {
+ public:
+  explicit ProbeControl(const Rect& rect) : ATControl(rect) {}
+  void OnMouseDown(ATMouseEventArgs* args) override { Record("down", args); }
+  void OnMouseMove(ATMouseEventArgs* args) override { Record("move", args); }
+  void OnMouseUp(ATMouseEventArgs* args) override { Record("up", args); }
+
+  std::vector<std::string> calls;
+
+ private:
+  void Record(const char* what, const ATMouseEventArgs* args) {
+    calls.push_back(std::string(what) + " flags " + std::to_string(args->Flags) + " at " +
+                    std::to_string(args->X) + "," + std::to_string(args->Y));
+  }
+};
+
+class PaintCounter {
+ public:
+  void OnPainted(ATObject*, ATPaintEventArgs*) { ++count; }
+  int count = 0;
+};
+
+class CZorvanDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host.Open(dlg); }
+
+  ProbeControl& AddProbe() {
+    auto probe = std::make_unique<ProbeControl>(Rect{0, 0, 10, 10});
+    ProbeControl* raw = probe.get();
+    dlg.m_pMenuScreen->AddChild(std::move(probe));
+    return *raw;
+  }
+
+  TestWindowHost host;
+  CZorvanDlg dlg{&host};
+};
+
+const char* Name(HitTestResult result) {
+  switch (result) {
+    case HitTestResult::Client:
+      return "client";
+    case HitTestResult::Caption:
+      return "caption";
+    case HitTestResult::Default:
+      return "default";
+  }
+  return "?";
+}
+
+TEST_F(CZorvanDlgTest, HitTestKeepsTheCloseButtonAndAnswersCaptionForTheTopRows) {
+  const Rect close = dlg.m_pCloseButton->AbsoluteRect();
+  struct Case {
+    const char* where;
+    int32_t x;
+    int32_t y;
+    HitTestResult expected;
+  };
+  const Case cases[] = {
+      {"last caption row", 100, 29, HitTestResult::Caption},
+      {"first row below the strip", 100, 30, HitTestResult::Default},
+      {"frame row above the client", 100, -1, HitTestResult::Caption},
+      {"left frame column beside the strip", -1, 10, HitTestResult::Caption},
+      {"bottom of the client", 100, 298, HitTestResult::Default},
+      {"inside the close button", close.left + 5, close.top + 5, HitTestResult::Client},
+      {"close button's top-left pixel", close.left, close.top, HitTestResult::Client},
+      {"just right of the close button", close.right, close.top + 5, HitTestResult::Caption},
+      {"just below the close button", close.left + 5, close.bottom, HitTestResult::Caption},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Name(host.HitTest(host.ClientToScreen(c.x, c.y))), Name(c.expected))
+        << c.where << " (" << c.x << ", " << c.y << ")";
+  }
+}
+
+TEST_F(CZorvanDlgTest, NonClientMovesReachTheSceneWithoutFlagsInClientCoordinates) {
+  ProbeControl& probe = AddProbe();
+  host.NcMouseMove(host.ClientToScreen(40, -1));
+  host.NcMouseMove(host.ClientToScreen(-1, 12));
+  host.NcMouseMove(host.ClientToScreen(200, 29));
+  EXPECT_EQ(probe.calls, (std::vector<std::string>{"move flags 0 at 40,-1", "move flags 0 at -1,12",
+                                                   "move flags 0 at 200,29"}));
+}
+
+TEST_F(CZorvanDlgTest, LeftButtonCapturesUntilItsReleaseAndTheRightButtonNever) {
+  ProbeControl& probe = AddProbe();
+  struct Step {
+    MouseMessage message;
+    int32_t flags;
+    bool capturedAfter;
+    const char* reachesScene;
+  };
+  const Step steps[] = {
+      {MouseMessage::Move, 0, false, "move flags 0 at 50,60"},
+      {MouseMessage::RightDown, 0x2, false, "down flags 2 at 50,60"},
+      {MouseMessage::RightUp, 0, false, "up flags 0 at 50,60"},
+      {MouseMessage::LeftDown, 0x1 | 0x4, true, "down flags 5 at 50,60"},
+      {MouseMessage::Move, 0x1, true, "move flags 1 at 50,60"},
+      // The right button comes and goes while the left one holds the capture.
+      {MouseMessage::RightDown, 0x3, true, "down flags 3 at 50,60"},
+      {MouseMessage::RightUp, 0x1, true, "up flags 1 at 50,60"},
+      {MouseMessage::LeftUp, 0x8, false, "up flags 8 at 50,60"},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    host.Mouse(s.message, s.flags, 50, 60);
+    EXPECT_EQ(host.Captured(), s.capturedAfter) << "after step " << i;
+    ASSERT_EQ(probe.calls.size(), i + 1) << "step " << i;
+    EXPECT_EQ(probe.calls.back(), s.reachesScene) << "step " << i;
+  }
+}
+
+TEST_F(CZorvanDlgTest, FirstPaintShowsFrameAndTitleStripAndShapeIsRounded) {
+  host.PaintWindow();
+  const Rect outer = host.WindowRect();
+  ASSERT_EQ(outer, (Rect{0, 0, 488, 302}));
+  struct Case {
+    const char* what;
+    int32_t x;
+    int32_t y;
+    Colour expected;
+  };
+  const Case cases[] = {
+      {"frame, top edge", 100, 0, kBlack},
+      {"frame, left edge", 0, 150, kBlack},
+      {"frame, right edge", 486, 150, kBlack},
+      {"frame, bottom edge", 100, 300, kBlack},
+      {"outside the outline, right", 487, 150, TestWindowHost::kUnpainted},
+      {"outside the outline, bottom", 100, 301, TestWindowHost::kUnpainted},
+      {"outside the rounded corner", 0, 0, TestWindowHost::kUnpainted},
+      {"title strip, clear of the text", 1 + 400, 1 + 2, kTan},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(host.PixelAt(c.x, c.y), c.expected) << c.what << " (" << c.x << ", " << c.y << ")";
+  }
+  ASSERT_TRUE(host.Shape().has_value());
+  EXPECT_TRUE(*host.Shape() == (platform::WindowShape{outer, 7, 5}));
+}
+
+TEST_F(CZorvanDlgTest, EverySizeMessageReshapesAndInvalidatesTheClient) {
+  const Rect client{0, 0, 485, 299};
+  EXPECT_EQ(host.Invalidated(), std::vector<Rect>{client});
+  host.ClearInvalidated();
+  host.Resize();
+  EXPECT_EQ(host.Invalidated(), std::vector<Rect>{client});
+  ASSERT_TRUE(dlg.m_WindowRgn.has_value());
+  EXPECT_TRUE(*dlg.m_WindowRgn == *host.Shape());
+}
+
+TEST_F(CZorvanDlgTest, PaintRefreshesOnlyControlsUnderTheClipAndShowsTheBackBuffer) {
+  PaintCounter counter;
+  AttachHandler(dlg.m_pTitleBar->Painted, &counter, &PaintCounter::OnPainted);
+  host.PaintWindow();
+  ASSERT_EQ(counter.count, 1);
+
+  // A change nobody asked to repaint stays unseen until a paint meets the strip.
+  dlg.m_pTitleBar->BackColor = Rgb(0, 200, 0);
+  struct Case {
+    Rect clip;
+    int paintsOfTheStrip;
+    Colour pixelAt400x2;
+  };
+  const Case cases[] = {
+      {{0, 100, 485, 299}, 0, kTan},
+      {{0, 30, 485, 31}, 0, kTan},
+      {{380, 0, 420, 10}, 1, Rgb(0, 200, 0)},
+  };
+  for (const Case& c : cases) {
+    const int before = counter.count;
+    host.Paint(c.clip);
+    EXPECT_EQ(counter.count - before, c.paintsOfTheStrip)
+        << "clip (" << c.clip.left << ", " << c.clip.top << ", " << c.clip.right << ", "
+        << c.clip.bottom << ")";
+    EXPECT_EQ(host.ClientPixelAt(400, 2), c.pixelAt400x2) << "clip top " << c.clip.top;
+  }
+}
+
+TEST_F(CZorvanDlgTest, EveryTimerTickIsAPlaybackStepWhichStopsTheStepTimer) {
+  for (int id : {CZorvanDlg::kStepTimerId, 7, 0}) {
+    host.SetTimer(CZorvanDlg::kStepTimerId, 50);
+    host.Tick(id);
+    EXPECT_EQ(host.Timers().count(CZorvanDlg::kStepTimerId), 0u) << "tick with id " << id;
+  }
+}
+
+TEST(CZorvanDlgEndTest, WaysToEndTheRun) {
+  struct Case {
+    const char* how;
+    void (*act)(TestWindowHost&);
+    int result;
+  };
+  const Case cases[] = {
+      {"Enter", [](TestWindowHost& h) { h.PressEnter(); }, platform::kDialogOk},
+      {"Escape", [](TestWindowHost& h) { h.PressEscape(); }, platform::kDialogCancel},
+      {"closing the window", [](TestWindowHost& h) { h.Close(); }, platform::kDialogCancel},
+      {"Close in the system menu",
+       [](TestWindowHost& h) { h.SysCommand(platform::kSysCommandClose); },
+       platform::kDialogCancel},
+  };
+  for (const Case& c : cases) {
+    TestWindowHost window;
+    CZorvanDlg dialog(&window);
+    window.Open(dialog);
+    c.act(window);
+    EXPECT_EQ(window.DialogResultCode(), c.result) << c.how;
+  }
+}
+
+TEST_F(CZorvanDlgTest, MinimizeFromTheSystemMenuLeavesTheRunGoing) {
+  host.SysCommand(platform::kSysCommandMinimize);
+  EXPECT_TRUE(host.Minimized());
+  EXPECT_FALSE(host.Ended());
+}
+
+TEST(CZorvanAppTest, InitInstanceRunsTheDialogAndReturnsFalse) {
+  TestWindowHost host;
+  Colour strip = 0;
+  host.SetSession([&strip](TestWindowHost& h) {
+    h.PaintWindow();
+    strip = h.ClientPixelAt(400, 2);
+    h.PressEscape();
+  });
+  CZorvanApp app(&host);
+  EXPECT_FALSE(app.InitInstance());
+  EXPECT_EQ(strip, kTan);
+  EXPECT_EQ(host.DialogResultCode(), platform::kDialogCancel);
+  // The icon files the window was given: one per size, beside the executable.
+  ASSERT_FALSE(host.Icons().empty());
+  EXPECT_NE(host.Icons().front().find("/icons/zorvan-32.png"), std::string::npos);
+}
+
+}  // namespace

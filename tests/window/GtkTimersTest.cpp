@@ -1,0 +1,68 @@
+// Timers on the GLib main loop: a tick may kill or replace its own timer, as playback does.
+#include <gtest/gtest.h>
+
+#include <glib.h>
+
+#include "platform/gtk/GtkTimers.h"
+
+namespace {
+
+// Runs the default main context until done() holds or two seconds have passed.
+template <typename Done>
+void RunUntil(Done done) {
+  const gint64 deadline = g_get_monotonic_time() + 2 * G_TIME_SPAN_SECOND;
+  while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, FALSE);
+}
+
+class GtkTimersTest : public ::testing::Test {
+ protected:
+  // A removal of a source that is already gone would be a GLib critical: make it fail the test.
+  void SetUp() override { previousFatal_ = g_log_set_always_fatal(G_LOG_LEVEL_CRITICAL); }
+  void TearDown() override { g_log_set_always_fatal(previousFatal_); }
+
+ private:
+  GLogLevelFlags previousFatal_{};
+};
+
+TEST_F(GtkTimersTest, TickThatKillsItsTimerIsTheLast) {
+  int ticks = 0;
+  platform::GtkTimers* self = nullptr;
+  platform::GtkTimers timers([&](int id) {
+    ++ticks;
+    self->Kill(id);
+  });
+  self = &timers;
+  timers.Set(100, 1);
+  RunUntil([&] { return ticks > 0; });
+  ASSERT_EQ(ticks, 1);
+  // Another timer's ticks come and go while the killed one stays silent.
+  int otherTicks = 0;
+  platform::GtkTimers other([&](int) { ++otherTicks; });
+  other.Set(1, 1);
+  RunUntil([&] { return otherTicks >= 5; });
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(GtkTimersTest, TickThatReplacesItsTimerKeepsOneTimerRunning) {
+  int ticks = 0;
+  platform::GtkTimers* self = nullptr;
+  platform::GtkTimers timers([&](int id) {
+    ++ticks;
+    if (ticks < 3) {
+      self->Set(id, 1);
+    } else {
+      self->Kill(id);
+    }
+  });
+  self = &timers;
+  timers.Set(100, 1);
+  timers.Set(100, 1);
+  RunUntil([&] { return ticks >= 3; });
+  int otherTicks = 0;
+  platform::GtkTimers other([&](int) { ++otherTicks; });
+  other.Set(1, 1);
+  RunUntil([&] { return otherTicks >= 5; });
+  EXPECT_EQ(ticks, 3);
+}
+
+}  // namespace

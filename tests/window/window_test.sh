@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Runs the real game on an Xvfb of its own and checks the window: size and place, frame, shape
+# and title strip, moving by the title strip, the system menu, the keys that end the game, and
+# starting without a display.
+set -u
+
+zorvan="$1"
+work=$(mktemp -d)
+pids=()
+failures=0
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+pass() { echo "ok: $*"; }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Polls a command every 50 ms until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 20))
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The server picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp -wr 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+if ! wait_for 10 test -s "$work/display"; then
+  echo "FAIL: Xvfb did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$work/display")" GDK_BACKEND=x11 NO_AT_BRIDGE=1
+xdo() { timeout 5 xdotool "$@"; }
+
+game=""
+window=""
+find_window() {
+  window=$(xdo search --onlyvisible --name '^Zorvan$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+start_game() {
+  "$zorvan" >"$work/game.log" 2>&1 &
+  game=$!
+  pids+=("$game")
+  # The first GTK program on a fresh server is slow to start.
+  wait_for 20 find_window
+}
+is_gone() { ! kill -0 "$game" 2>/dev/null; }
+# Waits up to the given seconds for the game to end; sets status to its exit status, or to
+# "running".
+end_status() {
+  status=running
+  if wait_for "$1" is_gone; then
+    wait "$game"
+    status=$?
+  fi
+}
+geometry() {
+  eval "$(xdo getwindowgeometry --shell "$window")"
+}
+shoot() { timeout 10 import -window root "$work/shot.png"; }
+# Hex colour of one screen pixel in the last shot.
+pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+focus() { xdo windowfocus --sync "$window"; }
+
+# --- Size, place, frame, shape and title strip.
+if ! start_game; then
+  fail "no window titled Zorvan appeared"
+  cat "$work/game.log"
+  exit 1
+fi
+geometry
+if [ "$WIDTH" = 488 ] && [ "$HEIGHT" = 302 ]; then pass "488 x 302"; else fail "size ${WIDTH}x${HEIGHT}"; fi
+if [ "$X" = $(((1024 - 488) / 2)) ] && [ "$Y" = $(((768 - 302) / 2)) ]; then
+  pass "centred"
+else
+  fail "placed at $X,$Y, not centred"
+fi
+
+shoot
+check_pixel() {
+  local what=$1 x=$2 y=$3 expected=$4
+  local got
+  got=$(pixel $((X + x)) $((Y + y)))
+  if [ "$got" = "$expected" ]; then pass "$what"; else fail "$what: ($x, $y) is $got, not $expected"; fi
+}
+check_pixel "left frame black" 0 150 000000
+check_pixel "bottom frame black" 240 300 000000
+check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
+# The white root shows through where the rounded shape cuts the corners.
+check_pixel "top-left corner cut off" 0 0 FFFFFF
+check_pixel "bottom-right corner cut off" 487 301 FFFFFF
+
+# --- Idle: with no timer set, nothing wakes the game.
+switches() { cat /proc/"$game"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+sleep 0.5
+before=$(switches)
+sleep 1
+after=$(switches)
+if [ "$before" = "$after" ]; then pass "idle without wake-ups"; else fail "woke $((after - before)) times in a second of idling"; fi
+
+# --- A left drag in the title strip moves the window by the drag.
+x0=$X
+y0=$Y
+xdo mousemove $((x0 + 200)) $((y0 + 15))
+xdo mousedown 1
+for step in 1 2 3 4 5; do
+  xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
+  sleep 0.05
+done
+xdo mouseup 1
+moved() {
+  geometry
+  [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]
+}
+if wait_for 2 moved; then pass "dragging the title strip moves the window"; else fail "window at $X,$Y after a drag of 50,40 from $x0,$y0"; fi
+
+# --- The system menu: a right click on the caption and Alt+Space open it; Escape closes it
+# without ending the game; its Close entry ends the game.
+geometry
+menu_covers() {
+  shoot
+  [ "$(pixel "$1" "$2")" != B48C4E ]
+}
+strip_clear() {
+  shoot
+  [ "$(pixel "$1" "$2")" = B48C4E ]
+}
+# Right of the title text, where the strip is plain tan; the menu opens down and right of it.
+px=$((X + 1 + 330))
+py=$((Y + 1 + 5))
+xdo mousemove $px $py
+xdo click 3
+if wait_for 3 menu_covers $((px + 20)) $((py + 8)); then pass "right click on the caption opens the system menu"; else fail "no system menu after a right click on the caption"; fi
+xdo key Escape
+if wait_for 3 strip_clear $((px + 20)) $((py + 8)) && ! is_gone; then pass "Escape closes the menu, not the game"; else fail "the menu did not close, or the game ended"; fi
+
+focus
+xdo key alt+space
+if wait_for 3 menu_covers $((X + 40)) $((Y + 10)); then pass "Alt+Space opens the system menu"; else fail "no system menu after Alt+Space"; fi
+xdo key c
+end_status 2
+if [ "$status" = 0 ]; then pass "Close in the system menu ends with status 0"; else fail "Close in the system menu: $status"; fi
+
+# --- Keys that end the game, each within 2 seconds and with status 0.
+for key in Escape Return alt+F4; do
+  if ! start_game; then
+    fail "no window for the $key run"
+    continue
+  fi
+  focus
+  xdo key "$key"
+  end_status 2
+  if [ "$status" = 0 ]; then pass "$key ends the game with status 0"; else fail "$key: $status"; fi
+done
+
+# --- No display: one line on stderr and a plain failure, no crash.
+for display in "" ":$(($(head -n1 "$work/display") + 500))"; do
+  DISPLAY="$display" timeout 10 "$zorvan" 2>"$work/stderr" >/dev/null
+  status=$?
+  line=$(head -n1 "$work/stderr")
+  if [ "$status" -ge 1 ] && [ "$status" -lt 126 ] && [[ "$line" == "zorvan: cannot open display"* ]] &&
+    [ "$(wc -l <"$work/stderr")" -eq 1 ]; then
+    pass "no display ('$display'): $line"
+  else
+    fail "no display ('$display'): status $status, stderr: $(cat "$work/stderr")"
+  fi
+done
+
+[ "$failures" -eq 0 ] || echo "$failures check(s) failed"
+exit $((failures > 0))
