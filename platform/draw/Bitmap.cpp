@@ -19,11 +19,12 @@ constexpr int64_t kMaxPixels = int64_t{64} * 1024 * 1024;
 enum class FileKind { Png, Jpeg, Gif, Other };
 
 FileKind KindOf(GdkPixbufFormat* format) {
-  const char* name = gdk_pixbuf_format_get_name(format);
+  gchar* name = gdk_pixbuf_format_get_name(format);  // a copy of our own
   FileKind kind = FileKind::Other;
   if (std::strcmp(name, "png") == 0) kind = FileKind::Png;
   if (std::strcmp(name, "jpeg") == 0) kind = FileKind::Jpeg;
   if (std::strcmp(name, "gif") == 0) kind = FileKind::Gif;
+  g_free(name);
   return kind;
 }
 

@@ -1,0 +1,114 @@
+// The committed artwork: the generator reproduces it pixel for pixel, and the pictures have the
+// transparency and lightness the game relies on.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ImageFiles.h"
+#include "platform/Bitmap.h"
+
+extern char** environ;
+
+namespace {
+
+using images_test::TempFolder;
+
+const char* const kArtwork[] = {
+    "image/img_close.gif",   "image/img_btn_normal.png", "image/img_btn_hover.png",
+    "image/img_bar_01.jpg",  "image/img_bk_01.png",      "image/img_ai.jpg",
+    "image/img_menu_bk_01.jpg", "icons/zorvan-32.png",   "icons/zorvan-48.png",
+    "icons/zorvan-64.png",   "icons/zorvan-128.png",     "icons/zorvan-256.png",
+};
+
+std::string Committed(const std::string& name) { return std::string(ZORVAN_RES_DIR) + "/" + name; }
+
+// Runs a program without a shell and returns its exit status, or -1 if it did not exit.
+int RunProgram(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+int AlphaAt(const platform::Bitmap& b, int x, int y) { return b.Pixels()[y * b.Pitch() + x * 4 + 3]; }
+
+// Mean of red, green and blue along the middle row, straight (not yet premultiplied) colours.
+double MiddleRowLightness(const platform::Bitmap& b) {
+  const uint8_t* row = b.Pixels() + (b.Height() / 2) * b.Pitch();
+  double sum = 0;
+  const int from = b.Width() / 8;
+  const int to = b.Width() - from;
+  for (int x = from; x < to; ++x) sum += (row[x * 4] + row[x * 4 + 1] + row[x * 4 + 2]) / 3.0;
+  return sum / (to - from);
+}
+
+TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
+  TempFolder folder;
+  ASSERT_EQ(RunProgram({ZORVAN_ART_TOOL, folder.Path().string(), ZORVAN_CONVERT}), 0)
+      << ZORVAN_ART_TOOL << " with " << ZORVAN_CONVERT;
+
+  for (const char* name : kArtwork) {
+    const platform::Bitmap committed = platform::Bitmap::FromFile(Committed(name));
+    const platform::Bitmap fresh = platform::Bitmap::FromFile(folder / name);
+    ASSERT_FALSE(committed.IsEmpty()) << name;
+    ASSERT_EQ(fresh.Width(), committed.Width()) << name;
+    ASSERT_EQ(fresh.Height(), committed.Height()) << name;
+    ASSERT_EQ(fresh.HasAlpha(), committed.HasAlpha()) << name;
+    for (int y = 0; y < committed.Height(); ++y) {
+      const uint8_t* a = committed.Pixels() + y * committed.Pitch();
+      const uint8_t* b = fresh.Pixels() + y * fresh.Pitch();
+      for (int x = 0; x < committed.Width(); ++x) {
+        ASSERT_EQ(std::memcmp(a + x * 4, b + x * 4, 4), 0)
+            << name << " differs first at (" << x << ", " << y << "); run the zorvan_artwork "
+            << "target and commit the result if the change is meant";
+      }
+    }
+  }
+}
+
+TEST(Artwork, FacesAndIconsHaveSoftTransparentEdges) {
+  for (const char* name : {"image/img_btn_normal.png", "image/img_btn_hover.png",
+                           "icons/zorvan-32.png", "icons/zorvan-256.png"}) {
+    const platform::Bitmap b = platform::Bitmap::FromFile(Committed(name));
+    ASSERT_TRUE(b.HasAlpha()) << name;
+    const int w = b.Width();
+    const int h = b.Height();
+    // The hover face's glow may just reach the corners, too faint to see.
+    EXPECT_LT(AlphaAt(b, 0, 0), 8) << name << ": rounded corner";
+    EXPECT_LT(AlphaAt(b, w - 1, h - 1), 8) << name << ": rounded corner";
+    EXPECT_EQ(AlphaAt(b, w / 2, h / 2), 255) << name << ": solid middle";
+    int partial = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) partial += AlphaAt(b, x, y) > 0 && AlphaAt(b, x, y) < 255;
+    }
+    EXPECT_GT(partial, w) << name << ": antialiased edge";
+  }
+}
+
+TEST(Artwork, ButtonFacesAreLightAndTheHoverFaceBrighter) {
+  const platform::Bitmap normal = platform::Bitmap::FromFile(Committed("image/img_btn_normal.png"));
+  const platform::Bitmap hover = platform::Bitmap::FromFile(Committed("image/img_btn_hover.png"));
+  ASSERT_FALSE(normal.IsEmpty() || hover.IsEmpty());
+  // Black text sits on both.
+  EXPECT_GT(MiddleRowLightness(normal), 190);
+  EXPECT_GT(MiddleRowLightness(hover), 190);
+  // The hover face glows around its edge where the normal one has only its shadow.
+  int glow = 0;
+  int shadow = 0;
+  for (int x = 0; x < normal.Width(); ++x) {
+    glow += AlphaAt(hover, x, 1) > 0;
+    shadow += AlphaAt(normal, x, 1) > 0;
+  }
+  EXPECT_GT(glow, shadow);
+}
+
+}  // namespace
