@@ -30,8 +30,9 @@ Bitmap MakeBitmap(int width, int height, bool hasAlpha, const std::vector<Bgra>&
   uint8_t* rows = bitmap.Pixels();
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const Bgra& p = pixels[static_cast<size_t>(y * width + x)];
-      std::copy(p.begin(), p.end(), rows + y * bitmap.Pitch() + x * 4);
+      const Bgra& p = pixels[static_cast<size_t>(y) * width + x];
+      std::copy(p.begin(), p.end(),
+                rows + static_cast<ptrdiff_t>(y) * bitmap.Pitch() + static_cast<ptrdiff_t>(x) * 4);
     }
   }
   bitmap.PixelsChanged();

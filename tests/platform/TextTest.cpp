@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PixelProbe.h"
@@ -150,15 +151,24 @@ TEST(DrawText, WidthStretchesTheAverageCharacter) {
 }
 
 // Fonts are told apart by what they describe, so a font made where a freed one lived is not
-// mistaken for it.
-TEST(DrawText, ANewFontIsLaidOutAnew) {
+// mistaken for it by the context that drew with the old one.
+TEST(DrawText, ANewFontInAFreedFontsPlaceIsLaidOutAnew) {
+  DrawingContext dc(240, 60);
+  dc.SetTextColor(kWhite);
   const Rect rect{0, 0, 240, 60};
-  auto font = std::make_unique<Font>(FontDescription{kGameFaces, 12, 0, 400});
-  const Ink small = DrawOnBlack(font.get(), u"游戏", rect, kTextDefaultFormat).ink;
+  std::optional<Font> font(std::in_place, FontDescription{kGameFaces, 12, 0, 400});
+  const Font* const place = &*font;
+  dc.SelectFont(place);
+  dc.DrawText(u"游戏", rect, kTextDefaultFormat);
+  const Ink small = FindInk(dc, kBlack);
+
   font.reset();
-  font = std::make_unique<Font>(FontDescription{kGameFaces, 32, 0, 400});
-  const Ink large = DrawOnBlack(font.get(), u"游戏", rect, kTextDefaultFormat).ink;
-  EXPECT_GT(large.box.Height(), small.box.Height() * 2);
+  font.emplace(FontDescription{kGameFaces, 32, 0, 400});
+  ASSERT_EQ(&*font, place);
+  dc.FillRect(rect, kBlack);
+  dc.DrawText(u"游戏", rect, kTextDefaultFormat);
+  const Ink large = FindInk(dc, kBlack);
+  EXPECT_GT(large.box.Height(), small.box.Height() * 2) << small.box << " then " << large.box;
 }
 
 TEST(DrawText, OddUtf16NeitherCrashesNorLosesTheRest) {
