@@ -9,7 +9,8 @@ void CZorvanDlg::BuildScene() {
   const int32_t H = client.Height();
   m_pMemDC = std::make_unique<platform::DrawingContext>(W, H);
 
-  m_pTitleFont = std::make_unique<platform::Font>(platform::FontDescription{kSceneFaces, 16, 0, 700});
+  m_pTitleFont =
+      std::make_unique<platform::Font>(platform::FontDescription{kSceneFaces, 16, 0, 700});
 
   m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, kTitleHeight});
   m_pTitleBar->BackColor = Rgb(180, 140, 78);

@@ -42,8 +42,8 @@ gboolean OnButton(GtkWidget*, GdkEventButton* button, gpointer data) {
   // Double and triple clicks come as extra events after the plain presses; they add nothing.
   if (button->type != GDK_BUTTON_PRESS && button->type != GDK_BUTTON_RELEASE) return TRUE;
   PointerEvent event;
-  event.kind = button->type == GDK_BUTTON_PRESS ? PointerEvent::Kind::Press
-                                                : PointerEvent::Kind::Release;
+  event.kind =
+      button->type == GDK_BUTTON_PRESS ? PointerEvent::Kind::Press : PointerEvent::Kind::Release;
   switch (button->button) {
     case GDK_BUTTON_PRIMARY:
       event.button = PointerButton::Left;
@@ -101,8 +101,8 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
 }  // namespace
 
 void ConnectInput(GtkWindowHost& host) {
-  gtk_widget_add_events(host.Area(), GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                         GDK_POINTER_MOTION_MASK);
+  gtk_widget_add_events(host.Area(),
+                        GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
   g_signal_connect(host.Area(), "button-press-event", G_CALLBACK(OnButton), &host);
   g_signal_connect(host.Area(), "button-release-event", G_CALLBACK(OnButton), &host);
   g_signal_connect(host.Area(), "motion-notify-event", G_CALLBACK(OnMotion), &host);

@@ -32,7 +32,7 @@ class GtkSystemMenu {
   GtkWidget* Append(GtkWidget* item, int id);
   static void OnActivate(GtkMenuItem* item, gpointer self);
 
-  GtkWidget* menu_;  // owned: one reference
+  GtkWidget* menu_;      // owned: one reference
   GtkWidget* attachTo_;  // borrowed
   std::function<void(int id)> onCommand_;
 };

@@ -16,9 +16,9 @@ GtkTimers::~GtkTimers() { KillAll(); }
 void GtkTimers::Set(int id, int periodMs) {
   Kill(id);
   const guint interval = periodMs > 0 ? static_cast<guint>(periodMs) : 0;
-  sources_[id] = g_timeout_add_full(G_PRIORITY_DEFAULT, interval, &GtkTimers::OnTimeout,
-                                    new Tick{this, id},
-                                    [](gpointer data) { delete static_cast<Tick*>(data); });
+  sources_[id] =
+      g_timeout_add_full(G_PRIORITY_DEFAULT, interval, &GtkTimers::OnTimeout, new Tick{this, id},
+                         [](gpointer data) { delete static_cast<Tick*>(data); });
 }
 
 void GtkTimers::Kill(int id) {

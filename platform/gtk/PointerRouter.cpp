@@ -37,8 +37,7 @@ HostAction RoutePointer(const PointerEvent& event, bool captured, WindowClient& 
   const bool press = event.kind == PointerEvent::Kind::Press;
   if (!inClient) {
     if (!press || hit != HitTestResult::Caption) return HostAction::None;
-    return event.button == PointerButton::Left ? HostAction::BeginMove
-                                               : HostAction::ShowSystemMenu;
+    return event.button == PointerButton::Left ? HostAction::BeginMove : HostAction::ShowSystemMenu;
   }
   const int32_t flag = event.button == PointerButton::Left ? kKeyLeftButton : kKeyRightButton;
   const int32_t keyState = press ? (event.keyState | flag) : (event.keyState & ~flag);

@@ -28,8 +28,8 @@ class TestWindowHost : public WindowHost {
   };
 
   // windowOrigin is where the window's top-left corner stands on the screen.
-  explicit TestWindowHost(int32_t clientWidth = kClientWidth,
-                          int32_t clientHeight = kClientHeight, Point windowOrigin = {100, 100});
+  explicit TestWindowHost(int32_t clientWidth = kClientWidth, int32_t clientHeight = kClientHeight,
+                          Point windowOrigin = {100, 100});
   ~TestWindowHost() override;
 
   // Creates the window as a real host does: OnSize, then OnInitDialog. client is borrowed until
@@ -79,7 +79,9 @@ class TestWindowHost : public WindowHost {
 
   // The painted window, frame included, in window coordinates.
   Colour PixelAt(int32_t x, int32_t y) const;
-  Colour ClientPixelAt(int32_t x, int32_t y) const { return PixelAt(x + kFrameLeft, y + kFrameTop); }
+  Colour ClientPixelAt(int32_t x, int32_t y) const {
+    return PixelAt(x + kFrameLeft, y + kFrameTop);
+  }
   bool WritePng(const std::string& path) const;
 
   // WindowHost

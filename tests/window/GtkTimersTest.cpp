@@ -1,7 +1,6 @@
 // Timers on the GLib main loop: a tick may kill or replace its own timer, as playback does.
-#include <gtest/gtest.h>
-
 #include <glib.h>
+#include <gtest/gtest.h>
 
 #include "platform/gtk/GtkTimers.h"
 

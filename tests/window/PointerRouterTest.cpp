@@ -109,11 +109,9 @@ TEST(PointerRouterTest, EventsBecomeClientMessagesNonClientMovesOrHostActions) {
       {"left release on the caption", Kind::Release, L, 51, 11, 0x1, false, "", HostAction::None},
       {"captured left release on the caption", Kind::Release, L, 51, 11, 0x1, true,
        "left up flags 0 at 50,10", HostAction::None},
-      {"right release on the caption", Kind::Release, R, 51, 11, 0x2, false, "",
-       HostAction::None},
+      {"right release on the caption", Kind::Release, R, 51, 11, 0x2, false, "", HostAction::None},
       {"middle press in the client", Kind::Press, M, 51, 61, 0, false, "", HostAction::None},
-      {"middle release in the client", Kind::Release, M, 51, 61, 0x10, false, "",
-       HostAction::None},
+      {"middle release in the client", Kind::Release, M, 51, 61, 0x10, false, "", HostAction::None},
   };
   for (const Case& c : cases) {
     RecordingClient client;
@@ -125,9 +123,9 @@ TEST(PointerRouterTest, EventsBecomeClientMessagesNonClientMovesOrHostActions) {
     event.keyState = c.keyState;
     const HostAction action = platform::RoutePointer(event, c.captured, client);
     EXPECT_STREQ(Name(action), Name(c.action)) << c.what;
-    const std::vector<std::string> expected =
-        *c.reachesClient == '\0' ? std::vector<std::string>{}
-                                 : std::vector<std::string>{c.reachesClient};
+    const std::vector<std::string> expected = *c.reachesClient == '\0'
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.reachesClient};
     EXPECT_EQ(client.calls, expected) << c.what;
   }
 }

@@ -42,8 +42,8 @@ TEST(RoundRectRegionTest, KnownShapes) {
 // Larger corners: the bands cover every row once, are mirrored left to right and top to bottom,
 // and widen towards the middle. An ellipse larger than the bounds is cut to them.
 TEST(RoundRectRegionTest, LargeCornersStaySymmetricAndCoverEveryRow) {
-  const WindowShape shapes[] = {{{0, 0, 40, 40}, 20, 20}, {{0, 0, 41, 23}, 16, 9},
-                                {{3, 4, 13, 14}, 100, 100}};
+  const WindowShape shapes[] = {
+      {{0, 0, 40, 40}, 20, 20}, {{0, 0, 41, 23}, 16, 9}, {{3, 4, 13, 14}, 100, 100}};
   for (const WindowShape& shape : shapes) {
     const std::vector<Rect> bands = RoundRectRegion(shape);
     ASSERT_FALSE(bands.empty());
