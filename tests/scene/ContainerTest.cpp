@@ -86,7 +86,7 @@ TEST(ControlContainer, PaintCullsByTheClipRectangle) {
   const Case cases[] = {
       {"whole screen", Rect{0, 0, 200, 200}, "screen:Painted, inside:Painted, outside:Painted"},
       {"only the inside child", Rect{15, 15, 20, 20}, "screen:Painted, inside:Painted"},
-      {"edge touching is not meeting", Rect{60, 0, 100, 100}, "screen:Painted"},
+      {"edges touching are not meeting", Rect{60, 0, 90, 90}, "screen:Painted"},
       // The child beyond the container paints when the container meets the clip...
       {"child outside the container", Rect{95, 95, 150, 150}, "screen:Painted, outside:Painted"},
       // ...and not when the container does not.
