@@ -44,6 +44,10 @@ if ! wait_for 10 test -s "$work/display"; then
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$work/display")" GDK_BACKEND=x11 NO_AT_BRIDGE=1
+# In a sanitizer build, leaks end the game with a failure status: fontconfig keeps its cache for
+# the life of the process on purpose, anything of ours still counts.
+echo "leak:libfontconfig.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 xdo() { timeout 5 xdotool "$@"; }
 
 game=""
