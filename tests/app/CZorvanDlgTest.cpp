@@ -9,6 +9,7 @@
 
 #include "app/CZorvanApp.h"
 #include "app/CZorvanDlg.h"
+#include "platform/Bitmap.h"
 #include "platform/test/TestWindowHost.h"
 #include "scene/ATEventArgs.h"
 
@@ -158,6 +159,17 @@ TEST_F(CZorvanDlgTest, FirstPaintShowsFrameAndTitleStripAndShapeIsRounded) {
   }
   ASSERT_TRUE(host.Shape().has_value());
   EXPECT_TRUE(*host.Shape() == (platform::WindowShape{outer, 7, 5}));
+
+  // The PNG shows the same window: frame and client put together at their places.
+  const std::string path = ::testing::TempDir() + "zorvan_window.png";
+  ASSERT_TRUE(host.WritePng(path));
+  const platform::Bitmap shot = platform::Bitmap::FromFile(path);
+  ASSERT_EQ(shot.Width(), outer.Width());
+  ASSERT_EQ(shot.Height(), outer.Height());
+  for (const Case& c : cases) {
+    const uint8_t* p = shot.Pixels() + c.y * shot.Pitch() + c.x * 4;
+    EXPECT_EQ(Rgb(p[2], p[1], p[0]), c.expected) << "in the PNG: " << c.what;
+  }
 }
 
 TEST_F(CZorvanDlgTest, EverySizeMessageReshapesAndInvalidatesTheClient) {
