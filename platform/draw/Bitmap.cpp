@@ -62,8 +62,8 @@ GdkPixbuf* DecodeWhole(const std::string& path) {
 std::unique_ptr<BitmapImpl> ToSurface(GdkPixbuf* pixbuf, bool withAlpha) {
   const int width = gdk_pixbuf_get_width(pixbuf);
   const int height = gdk_pixbuf_get_height(pixbuf);
-  cairo_surface_t* surface =
-      cairo_image_surface_create(withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* surface = cairo_image_surface_create(
+      withAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return nullptr;
@@ -94,8 +94,8 @@ Bitmap::Bitmap() = default;
 Bitmap::Bitmap(int width, int height, bool hasAlpha) {
   if (width <= 0 || height <= 0) return;
   // Cairo clears new image surfaces, so every byte starts at 0.
-  cairo_surface_t* surface =
-      cairo_image_surface_create(hasAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* surface = cairo_image_surface_create(
+      hasAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return;

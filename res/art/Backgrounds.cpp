@@ -102,7 +102,8 @@ Canvas MenuBackground() {
   Canvas canvas(kWidth, kHeight);
   cairo_t* cr = canvas.Context();
 
-  cairo_pattern_t* room = cairo_pattern_create_radial(kWidth / 2.0, 110, 20, kWidth / 2.0, 110, 300);
+  cairo_pattern_t* room =
+      cairo_pattern_create_radial(kWidth / 2.0, 110, 20, kWidth / 2.0, 110, 300);
   cairo_pattern_add_color_stop_rgb(room, 0, 1.0, 252 / 255.0, 242 / 255.0);
   cairo_pattern_add_color_stop_rgb(room, 1, 232 / 255.0, 216 / 255.0, 182 / 255.0);
   cairo_set_source(cr, room);

@@ -66,7 +66,8 @@ void BoxPass(uint8_t* data, int count, int lines, int step, int lineStep, int ra
     const int window = 2 * radius + 1;
     for (int i = 0; i < count; ++i) {
       for (int c = 0; c < 4; ++c) {
-        base[i * step + c] = static_cast<uint8_t>((sums[static_cast<size_t>(i) * 4 + c] + window / 2) / window);
+        base[i * step + c] =
+            static_cast<uint8_t>((sums[static_cast<size_t>(i) * 4 + c] + window / 2) / window);
       }
     }
   }

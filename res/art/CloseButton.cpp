@@ -19,8 +19,8 @@ Canvas CloseButton() {
   SetColour(cr, Rgb(110, 44, 20));
   cairo_fill(cr);
 
-  cairo_pattern_t* body = cairo_pattern_create_radial(kCentre - 2.5, kCentre - 3, 1, kCentre,
-                                                      kCentre, 8);
+  cairo_pattern_t* body =
+      cairo_pattern_create_radial(kCentre - 2.5, kCentre - 3, 1, kCentre, kCentre, 8);
   cairo_pattern_add_color_stop_rgb(body, 0, 236 / 255.0, 128 / 255.0, 96 / 255.0);
   cairo_pattern_add_color_stop_rgb(body, 1, 168 / 255.0, 50 / 255.0, 30 / 255.0);
   cairo_arc(cr, kCentre, kCentre, 7.6, 0, 2 * M_PI);

@@ -70,8 +70,14 @@ bool SaveGif(const Canvas& canvas, const std::string& path, const std::string& c
   const std::string temporary = path + ".tmp.png";
   if (!SavePng(canvas, temporary, false)) return false;
   // No dithering and no metadata: the same picture always gives the same palette and bytes.
-  const char* argv[] = {convertProgram.c_str(), temporary.c_str(), "-strip", "+dither",
-                        "-colors", "256", path.c_str(), nullptr};
+  const char* argv[] = {convertProgram.c_str(),
+                        temporary.c_str(),
+                        "-strip",
+                        "+dither",
+                        "-colors",
+                        "256",
+                        path.c_str(),
+                        nullptr};
   int status = 0;
   GError* error = nullptr;
   g_spawn_sync(nullptr, const_cast<char**>(argv), nullptr, G_SPAWN_DEFAULT, nullptr, nullptr,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ImageFiles.h"
+#include "PixelAccess.h"
 #include "platform/Bitmap.h"
 
 extern char** environ;
@@ -19,10 +20,10 @@ namespace {
 using images_test::TempFolder;
 
 const char* const kArtwork[] = {
-    "image/img_close.gif",   "image/img_btn_normal.png", "image/img_btn_hover.png",
-    "image/img_bar_01.jpg",  "image/img_bk_01.png",      "image/img_ai.jpg",
-    "image/img_menu_bk_01.jpg", "icons/zorvan-32.png",   "icons/zorvan-48.png",
-    "icons/zorvan-64.png",   "icons/zorvan-128.png",     "icons/zorvan-256.png",
+    "image/img_close.gif",      "image/img_btn_normal.png", "image/img_btn_hover.png",
+    "image/img_bar_01.jpg",     "image/img_bk_01.png",      "image/img_ai.jpg",
+    "image/img_menu_bk_01.jpg", "icons/zorvan-32.png",      "icons/zorvan-48.png",
+    "icons/zorvan-64.png",      "icons/zorvan-128.png",     "icons/zorvan-256.png",
 };
 
 std::string Committed(const std::string& name) { return std::string(ZORVAN_RES_DIR) + "/" + name; }
@@ -30,6 +31,7 @@ std::string Committed(const std::string& name) { return std::string(ZORVAN_RES_D
 // Runs a program without a shell and returns its exit status, or -1 if it did not exit.
 int RunProgram(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
@@ -39,15 +41,17 @@ int RunProgram(const std::vector<std::string>& arguments) {
   return WEXITSTATUS(status);
 }
 
-int AlphaAt(const platform::Bitmap& b, int x, int y) { return b.Pixels()[y * b.Pitch() + x * 4 + 3]; }
+int AlphaAt(const platform::Bitmap& b, int x, int y) { return images_test::PixelOf(b, x, y)[3]; }
 
 // Mean of red, green and blue along the middle row, straight (not yet premultiplied) colours.
 double MiddleRowLightness(const platform::Bitmap& b) {
-  const uint8_t* row = b.Pixels() + (b.Height() / 2) * b.Pitch();
   double sum = 0;
   const int from = b.Width() / 8;
   const int to = b.Width() - from;
-  for (int x = from; x < to; ++x) sum += (row[x * 4] + row[x * 4 + 1] + row[x * 4 + 2]) / 3.0;
+  for (int x = from; x < to; ++x) {
+    const uint8_t* p = images_test::PixelOf(b, x, b.Height() / 2);
+    sum += (p[0] + p[1] + p[2]) / 3.0;
+  }
   return sum / (to - from);
 }
 
@@ -64,10 +68,10 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
     ASSERT_EQ(fresh.Height(), committed.Height()) << name;
     ASSERT_EQ(fresh.HasAlpha(), committed.HasAlpha()) << name;
     for (int y = 0; y < committed.Height(); ++y) {
-      const uint8_t* a = committed.Pixels() + y * committed.Pitch();
-      const uint8_t* b = fresh.Pixels() + y * fresh.Pitch();
       for (int x = 0; x < committed.Width(); ++x) {
-        ASSERT_EQ(std::memcmp(a + x * 4, b + x * 4, 4), 0)
+        ASSERT_EQ(std::memcmp(images_test::PixelOf(committed, x, y),
+                              images_test::PixelOf(fresh, x, y), 4),
+                  0)
             << name << " differs first at (" << x << ", " << y << "); run the zorvan_artwork "
             << "target and commit the result if the change is meant";
       }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ImageFiles.h"
+#include "PixelAccess.h"
 #include "PngBytes.h"
 #include "platform/Bitmap.h"
 
@@ -22,7 +23,7 @@ using images_test::TempFolder;
 using images_test::WriteFile;
 
 std::string PixelBytes(const platform::Bitmap& bitmap, int x, int y) {
-  const uint8_t* p = bitmap.Pixels() + y * bitmap.Pitch() + x * 4;
+  const uint8_t* p = images_test::PixelOf(bitmap, x, y);
   return std::string(reinterpret_cast<const char*>(p), 4);
 }
 
@@ -144,7 +145,10 @@ TEST(BitmapFile, AnythingThatIsNotAWholePictureGivesAnEmptyOne) {
       {"cut.gif", [&] { return gif.substr(0, gif.size() / 2); }},
       {"without-trailer.gif", [&] { return gif.substr(0, gif.size() - 1); }},
       {"damaged-middle.png",
-       [&] { return png.substr(0, png.size() / 2) + std::string(16, '\0') + png.substr(png.size() / 2 + 16); }},
+       [&] {
+         return png.substr(0, png.size() / 2) + std::string(16, '\0') +
+                png.substr(png.size() / 2 + 16);
+       }},
       {"damaged-huffman-table.jpg",
        [&] {
          std::string damaged = jpeg;
@@ -188,9 +192,9 @@ TEST(BitmapFile, CommittedArtworkHasTheSizesTheLayoutNeeds) {
     int height;
     bool hasAlpha;
   } files[] = {
-      {"img_close.gif", 20, 20, false},      {"img_btn_normal.png", 240, 48, true},
-      {"img_btn_hover.png", 240, 48, true},  {"img_bar_01.jpg", 485, 70, false},
-      {"img_bk_01.png", 485, 198, false},    {"img_ai.jpg", 120, 56, false},
+      {"img_close.gif", 20, 20, false},        {"img_btn_normal.png", 240, 48, true},
+      {"img_btn_hover.png", 240, 48, true},    {"img_bar_01.jpg", 485, 70, false},
+      {"img_bk_01.png", 485, 198, false},      {"img_ai.jpg", 120, 56, false},
       {"img_menu_bk_01.jpg", 485, 269, false},
   };
   for (const auto& f : files) {

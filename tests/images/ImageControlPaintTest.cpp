@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "PixelAccess.h"
 #include "platform/DrawingContext.h"
 #include "scene/ATCImageImage.h"
 #include "scene/ATImageControl.h"
@@ -30,7 +31,7 @@ std::unique_ptr<ATCImageImage> Picture(int width, int height, bool hasAlpha,
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const Straight c = colourAt(x, y);
-      uint8_t* p = image->Bitmap.Pixels() + y * image->Bitmap.Pitch() + x * 4;
+      uint8_t* p = images_test::PixelOf(image->Bitmap, x, y);
       p[0] = c.blue;
       p[1] = c.green;
       p[2] = c.red;
@@ -109,7 +110,9 @@ TEST(ImageControlPaint, PictureWithAlphaBlendsSourceOver) {
   for (int x = 0; x < count; ++x) {
     const Straight& s = pixels[x];
     auto blend = [&](uint8_t source, uint8_t under) {
-      return (source * s.alpha / 255) + under * (255.0 - s.alpha) / 255;
+      // The picture holds truncated premultiplied colours.
+      const int premultiplied = source * s.alpha / 255;
+      return premultiplied + under * (255.0 - s.alpha) / 255;
     };
     const double expected[] = {blend(s.red, RedOf(background)), blend(s.green, GreenOf(background)),
                                blend(s.blue, BlueOf(background))};
@@ -117,7 +120,8 @@ TEST(ImageControlPaint, PictureWithAlphaBlendsSourceOver) {
     const int channels[] = {RedOf(got), GreenOf(got), BlueOf(got)};
     for (int c = 0; c < 3; ++c) {
       EXPECT_NEAR(channels[c], expected[c], 1.0)
-          << "pixel " << x << " (alpha " << +s.alpha << "), channel " << "RGB"[c];
+          << "pixel " << x << " (alpha " << +s.alpha << "), channel "
+          << "RGB"[c];
     }
   }
 }
@@ -181,7 +185,8 @@ TEST(ImageControlPaint, BackgroundThenPictureThenText) {
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 80; ++x) {
       const Colour c = dc->PixelAt(x, y);
-      ASSERT_FALSE(RedOf(c) > 200 && GreenOf(c) < 50) << "background shows at (" << x << ", " << y << ")";
+      ASSERT_FALSE(RedOf(c) > 200 && GreenOf(c) < 50)
+          << "background shows at (" << x << ", " << y << ")";
       dark += IsDark(c);
     }
   }
@@ -218,7 +223,8 @@ TEST(ImageControlPaint, OutsideTheClipNothingIsPainted) {
 
   EXPECT_EQ(args.Bounds, untouched);
   for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(dc->PixelAt(x, y), kGrey) << "(" << x << ", " << y << ")";
+    for (int x = 0; x < 20; ++x)
+      ASSERT_EQ(dc->PixelAt(x, y), kGrey) << "(" << x << ", " << y << ")";
   }
 }
 

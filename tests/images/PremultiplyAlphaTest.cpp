@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "PixelAccess.h"
 #include "scene/ATCImageImage.h"
 
 namespace {
@@ -21,12 +22,12 @@ ATCImageImage ImageOf(int width, int height, bool hasAlpha) {
 
 Pixel Read(platform::Bitmap& bitmap, int x, int y) {
   Pixel pixel;
-  std::memcpy(pixel.data(), bitmap.Pixels() + y * bitmap.Pitch() + x * 4, 4);
+  std::memcpy(pixel.data(), images_test::PixelOf(bitmap, x, y), 4);
   return pixel;
 }
 
 void Write(platform::Bitmap& bitmap, int x, int y, const Pixel& pixel) {
-  std::memcpy(bitmap.Pixels() + y * bitmap.Pitch() + x * 4, pixel.data(), 4);
+  std::memcpy(images_test::PixelOf(bitmap, x, y), pixel.data(), 4);
 }
 
 TEST(PremultiplyAlpha, ScalesEachColourByAlphaAndTruncates) {
@@ -36,10 +37,8 @@ TEST(PremultiplyAlpha, ScalesEachColourByAlphaAndTruncates) {
   };
   const Case cases[] = {
       {{200, 1, 128, 200}, {156, 0, 100, 200}},  // 157 if it rounded
-      {{10, 20, 30, 255}, {10, 20, 30, 255}},
-      {{200, 100, 50, 0}, {0, 0, 0, 0}},
-      {{128, 128, 128, 128}, {64, 64, 64, 128}},
-      {{255, 255, 255, 1}, {1, 1, 1, 1}},
+      {{10, 20, 30, 255}, {10, 20, 30, 255}},    {{200, 100, 50, 0}, {0, 0, 0, 0}},
+      {{128, 128, 128, 128}, {64, 64, 64, 128}}, {{255, 255, 255, 1}, {1, 1, 1, 1}},
       {{1, 254, 255, 254}, {0, 253, 254, 254}},
   };
   ATCImageImage image = ImageOf(static_cast<int>(std::size(cases)), 1, true);
@@ -52,9 +51,9 @@ TEST(PremultiplyAlpha, ScalesEachColourByAlphaAndTruncates) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Pixel& b = cases[i].before;
     const Pixel got = Read(image.Bitmap, static_cast<int>(i), 0);
-    EXPECT_EQ(got, cases[i].after) << "pixel b" << +b[0] << " g" << +b[1] << " r" << +b[2]
-                                   << " a" << +b[3] << " gave b" << +got[0] << " g" << +got[1]
-                                   << " r" << +got[2] << " a" << +got[3];
+    EXPECT_EQ(got, cases[i].after)
+        << "pixel b" << +b[0] << " g" << +b[1] << " r" << +b[2] << " a" << +b[3] << " gave b"
+        << +got[0] << " g" << +got[1] << " r" << +got[2] << " a" << +got[3];
   }
 }
 
