@@ -1,0 +1,57 @@
+// The floor for start-up and playback figures: the least a GTK 3 program needs to show the
+// game's undecorated 488 x 302 window with one line of Pango text and end on Escape.
+// "--redraw-every MS" repaints the whole window on that period, as playback does at most.
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+gboolean Draw(GtkWidget*, cairo_t* cr, gpointer) {
+  cairo_set_source_rgb(cr, 180 / 255.0, 140 / 255.0, 78 / 255.0);
+  cairo_paint(cr);
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  PangoFontDescription* font = pango_font_description_from_string("AR PL UMing CN Bold 12");
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_text(layout, "  Zorvan - v1.0", -1);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_move_to(cr, 1, 6);
+  pango_cairo_show_layout(cr, layout);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  return TRUE;
+}
+
+gboolean KeyPress(GtkWidget*, GdkEventKey* event, gpointer) {
+  if (event->keyval == GDK_KEY_Escape) gtk_main_quit();
+  return FALSE;
+}
+
+gboolean Redraw(gpointer widget) {
+  gtk_widget_queue_draw(static_cast<GtkWidget*>(widget));
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!gtk_init_check(&argc, &argv)) return 1;
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "Minimal");
+  gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+  gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+  GtkWidget* area = gtk_drawing_area_new();
+  gtk_widget_set_size_request(area, 488, 302);
+  gtk_container_add(GTK_CONTAINER(window), area);
+  g_signal_connect(area, "draw", G_CALLBACK(Draw), nullptr);
+  g_signal_connect(window, "key-press-event", G_CALLBACK(KeyPress), nullptr);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  if (argc == 3 && std::strcmp(argv[1], "--redraw-every") == 0) {
+    g_timeout_add(static_cast<guint>(std::atoi(argv[2])), Redraw, area);
+  }
+  gtk_widget_show_all(window);
+  gtk_main();
+  return 0;
+}
