@@ -19,14 +19,14 @@ std::vector<std::string> IconFiles() {
 
 }  // namespace
 
-CZorvanDlg::CZorvanDlg(platform::WindowHost* host) : m_hIcon(IconFiles()), m_pHost(host) {}
+CZorvanDlg::CZorvanDlg(platform::WindowHost* host) : m_IconFiles(IconFiles()), m_pHost(host) {}
 
 CZorvanDlg::~CZorvanDlg() = default;
 
 int CZorvanDlg::DoModal() { return m_pHost->RunModal(*this); }
 
 void CZorvanDlg::OnInitDialog() {
-  m_pHost->SetIcons(m_hIcon);
+  m_pHost->SetIcons(m_IconFiles);
   BuildScene();
 }
 

@@ -57,7 +57,7 @@ class CZorvanDlg : public platform::WindowClient {
   std::unique_ptr<ATControl> m_pCloseButton;
   std::unique_ptr<ATControlContainer> m_pMenuScreen;
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
-  std::vector<std::string> m_hIcon;               // the icon's files, one per size
+  std::vector<std::string> m_IconFiles;           // the application icon, one file per size
 
  private:
   platform::WindowHost* m_pHost;
