@@ -167,7 +167,8 @@ TEST_F(CZorvanDlgTest, FirstPaintShowsFrameAndTitleStripAndShapeIsRounded) {
   ASSERT_EQ(shot.Width(), outer.Width());
   ASSERT_EQ(shot.Height(), outer.Height());
   for (const Case& c : cases) {
-    const uint8_t* p = shot.Pixels() + c.y * shot.Pitch() + c.x * 4;
+    const uint8_t* p = shot.Pixels() + static_cast<ptrdiff_t>(c.y) * shot.Pitch() +
+                       static_cast<ptrdiff_t>(c.x) * 4;
     EXPECT_EQ(Rgb(p[2], p[1], p[0]), c.expected) << "in the PNG: " << c.what;
   }
 }

@@ -2,6 +2,8 @@
 # Runs the real game on an Xvfb of its own and checks the window: size and place, frame, shape
 # and title strip, moving by the title strip, the system menu, the keys that end the game, and
 # starting without a display.
+# Functions reached only through wait_for look unreachable to shellcheck.
+# shellcheck disable=SC2317
 set -u
 
 zorvan="$1"
@@ -43,7 +45,8 @@ if ! wait_for 10 test -s "$work/display"; then
   cat "$work/xvfb.log"
   exit 1
 fi
-export DISPLAY=":$(head -n1 "$work/display")" GDK_BACKEND=x11 NO_AT_BRIDGE=1
+display_number=$(head -n1 "$work/display")
+export DISPLAY=":$display_number" GDK_BACKEND=x11 NO_AT_BRIDGE=1
 # In a sanitizer build, leaks end the game with a failure status: fontconfig keeps its cache for
 # the life of the process on purpose, anything of ours still counts.
 echo "leak:libfontconfig.so" >"$work/lsan.supp"
@@ -173,7 +176,7 @@ for key in Escape Return alt+F4; do
 done
 
 # --- No display: one line on stderr and a plain failure, no crash.
-for display in "" ":$(($(head -n1 "$work/display") + 500))"; do
+for display in "" ":$((display_number + 500))"; do
   DISPLAY="$display" timeout 10 "$zorvan" 2>"$work/stderr" >/dev/null
   status=$?
   line=$(head -n1 "$work/stderr")
