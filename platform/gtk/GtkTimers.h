@@ -1,4 +1,4 @@
-// Window timers on the GLib main loop: each live timer is one timeout source, none when idle.
+// Window timers on the GLib main loop: each live timer is one source, none when idle.
 #pragma once
 
 #include <glib.h>
@@ -22,11 +22,11 @@ class GtkTimers {
   void KillAll();
 
  private:
-  struct Tick;
-  static gboolean OnTimeout(gpointer data);
+  struct PacedSource;
+  static gboolean Dispatch(GSource* source, GSourceFunc, gpointer);
 
   std::function<void(int id)> onTick_;
-  std::map<int, guint> sources_;  // id to GLib source id
+  std::map<int, GSource*> sources_;  // one reference each, dropped by Kill
 };
 
 }  // namespace platform
