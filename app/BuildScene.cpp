@@ -1,16 +1,66 @@
-// Creates the back buffer, the fonts, the controls and the screens of the main window.
+// Creates the back buffer, the fonts, the images, the controls and the three screens of the main
+// window, lays them out from the client size and the artwork's sizes, and binds the commands.
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "app/CZorvanDlg.h"
 #include "app/Settings.h"
 #include "platform/TextFormat.h"
+
+namespace {
+
+// What the stock system font stands for here; every scene font starts from it.
+platform::FontDescription BaseFont() { return platform::FontDescription{kSceneFaces, 16, 0, 700}; }
+
+// The three menu buttons' font: half as large again, bold.
+platform::FontDescription MenuFont() {
+  platform::FontDescription font = BaseFont();
+  font.PixelHeight = font.PixelHeight * 3 / 2;
+  font.Width = font.Width * 3 / 2;
+  font.Weight = 700;
+  return font;
+}
+
+// "层数 Level %2.0d" for one level: the number right-aligned in a field of two.
+std::u16string LevelText(int32_t disks) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%2.0d", disks);
+  std::u16string text = u"层数 Level ";
+  for (const char* c = number; *c != '\0'; ++c) text += static_cast<char16_t>(*c);
+  return text;
+}
+
+// A button that shows a face image under black text centred both ways.
+std::unique_ptr<ATImageControl> TextButton(const Rect& rect, ATImage* face, std::u16string text,
+                                           const platform::Font* font) {
+  auto button = std::make_unique<ATImageControl>(rect, face);
+  button->Text = std::move(text);
+  button->Font = font;
+  return button;
+}
+
+// Lends controls that the dialog owns to a screen, in paint and input order.
+void AppendChildren(ATControlContainer* screen, std::initializer_list<ATControl*> children) {
+  for (ATControl* child : children) screen->AddSharedChild(child);
+}
+
+}  // namespace
+
+std::unique_ptr<ATCImageImage> CZorvanDlg::LoadImage(const char* fileName) const {
+  return std::make_unique<ATCImageImage>(m_ImageFolder.empty() ? std::string()
+                                                               : m_ImageFolder + fileName);
+}
 
 void CZorvanDlg::BuildScene() {
   const Rect client = m_pHost->ClientRect();
   const int32_t W = client.Width();
   const int32_t H = client.Height();
+  const Rect screenRect{0, 0, W, H};
   m_pMemDC = std::make_unique<platform::DrawingContext>(W, H);
 
-  m_pTitleFont =
-      std::make_unique<platform::Font>(platform::FontDescription{kSceneFaces, 16, 0, 700});
+  m_pTitleFont = std::make_unique<platform::Font>(BaseFont());
 
   m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, kTitleHeight});
   m_pTitleBar->BackColor = Rgb(180, 140, 78);
@@ -20,12 +70,122 @@ void CZorvanDlg::BuildScene() {
   m_pTitleBar->TextColor = Rgb(255, 255, 255);
   m_pTitleBar->TextFormat = kTextSingleLine | kTextVCenter;
 
-  // Holds the close button's place, so that the hit test keeps it out of the caption.
-  m_pCloseButton = std::make_unique<ATControl>(Rect{W - 24, 6, W - 4, 26});
+  m_pCloseImage = LoadImage("img_close.gif");
+  const int32_t cw = m_pCloseImage->GetWidth();
+  const int32_t ch = m_pCloseImage->GetHeight();
+  m_pCloseButton =
+      std::make_unique<ATImageControl>(Rect{W - cw - 4, 6, W - 4, ch + 6}, m_pCloseImage.get());
 
-  m_pMenuScreen = std::make_unique<ATControlContainer>(Rect{0, 0, W, H});
-  m_pMenuScreen->AddSharedChild(m_pTitleBar.get());
-  m_pMenuScreen->AddSharedChild(m_pCloseButton.get());
+  m_pButtonNormalImage = LoadImage("img_btn_normal.png");
+  m_pButtonNormalImage->PremultiplyAlpha();
+  m_pButtonHoverImage = LoadImage("img_btn_hover.png");
+  m_pButtonHoverImage->PremultiplyAlpha();
+  const int32_t bw = m_pButtonNormalImage->GetWidth();
+  const int32_t bh = m_pButtonNormalImage->GetHeight();
+  const int32_t hw = bw / 2;
+  const int32_t hh = bh / 2;
+
+  const int32_t xb = (W - hw) / 2;
+  m_pBackButton = TextButton(Rect{xb, 33, xb + hw, hh + 33}, m_pButtonNormalImage.get(),
+                             u"返回 主菜单", m_pTitleFont.get());
+  AttachHandler(m_pBackButton->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+  AttachHandler(m_pBackButton->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  AttachHandler(m_pBackButton->Click, this, &CZorvanDlg::OnBackToMenu);
+
+  m_pGameScreen = std::make_unique<ATControlContainer>(screenRect);
+  m_pBarImage = LoadImage("img_bar_01.jpg");
+  m_pBarControl = std::make_unique<ATImageControl>(Rect{0, 30, W, 100}, m_pBarImage.get());
+  m_pSeparator = std::make_unique<ATControl>(Rect{0, 100, W, 101});
+  m_pSeparator->BackColor = Rgb(255, 255, 36);
+  m_pSeparator->DrawBackground = true;
+  m_pBackgroundImage = LoadImage("img_bk_01.png");
+  m_pBackgroundControl =
+      std::make_unique<ATImageControl>(Rect{0, 101, W, H}, m_pBackgroundImage.get());
+  AppendChildren(m_pGameScreen.get(),
+                 {m_pTitleBar.get(), m_pBarControl.get(), m_pSeparator.get(),
+                  m_pBackgroundControl.get(), m_pCloseButton.get(), m_pBackButton.get()});
+
+  m_pBoard = std::make_unique<ZorvanContainer>(0, 101, W, H, m_pHost);
+  m_pBoard->StartGame(6);
+  m_pGameScreen->AddSharedChild(m_pBoard.get());
+
+  m_pAutoSolveImage = LoadImage("img_ai.jpg");
+  m_pAutoSolveButton = std::make_unique<ATImageControl>(
+      Rect{30, 35, 30 + m_pAutoSolveImage->GetWidth(), 35 + m_pAutoSolveImage->GetHeight()},
+      m_pAutoSolveImage.get());
+  m_pGameScreen->AddSharedChild(m_pAutoSolveButton.get());
+  AttachHandler(m_pCloseButton->Click, this, &CZorvanDlg::OnQuit);
+  AttachHandler(m_pAutoSolveButton->Click, this, &CZorvanDlg::OnAutoSolve);
+
+  m_pMenuScreen = std::make_unique<ATControlContainer>(screenRect);
+  m_pMenuBackgroundImage = LoadImage("img_menu_bk_01.jpg");
+  m_pMenuBackgroundControl =
+      std::make_unique<ATImageControl>(Rect{0, 30, W, H}, m_pMenuBackgroundImage.get());
+
+  {
+    const int32_t mw = m_pMenuScreen->Right - m_pMenuScreen->Left;
+    const int32_t mh = m_pMenuScreen->Bottom - m_pMenuScreen->Top;
+    const int32_t xm = (mw - bw) / 2;
+    const int32_t ym = (mh - 30) / 5 + 30;
+    const int32_t step = bh + ((3 * mh) / 5 - 3 * bh) / 2;
+    m_pMenuFont = std::make_unique<platform::Font>(MenuFont());
+    ATImage* face = m_pButtonNormalImage.get();
+    const platform::Font* font = m_pMenuFont.get();
+    m_pNewGameButton = TextButton(Rect{xm, ym, xm + bw, ym + bh}, face, u"新的游戏 New Game", font);
+    m_pInfoButton =
+        TextButton(Rect{xm, ym + step, xm + bw, ym + step + bh}, face, u"说  明 Info", font);
+    m_pQuitButton = TextButton(Rect{xm, ym + 2 * step, xm + bw, ym + 2 * step + bh}, face,
+                               u"退  出 Quit", font);
+  }
+  AttachHandler(m_pNewGameButton->Click, this, &CZorvanDlg::OnNewGame);
+  AttachHandler(m_pInfoButton->Click, this, &CZorvanDlg::OnInfo);
+  AttachHandler(m_pQuitButton->Click, this, &CZorvanDlg::OnQuit);
+  for (ATImageControl* button :
+       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
+    AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+  }
+  for (ATImageControl* button :
+       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
+    AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  }
+  AppendChildren(m_pMenuScreen.get(),
+                 {m_pTitleBar.get(), m_pCloseButton.get(), m_pMenuBackgroundControl.get(),
+                  m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()});
+
+  m_pLevelScreen = std::make_unique<ATControlContainer>(screenRect);
+  AppendChildren(m_pLevelScreen.get(),
+                 {m_pMenuBackgroundControl.get(), m_pTitleBar.get(), m_pCloseButton.get()});
+  BuildLevelButtons(hw, hh);
+  m_pLevelScreen->AddSharedChild(m_pBackButton.get());
 
   m_pActiveScreen = m_pMenuScreen.get();
+}
+
+void CZorvanDlg::BuildLevelButtons(int32_t hw, int32_t hh) {
+  const int32_t lw = m_pLevelScreen->Right - m_pLevelScreen->Left;
+  const int32_t lh = m_pLevelScreen->Bottom - m_pLevelScreen->Top;
+  const int32_t x1 = lw / 4;
+  const int32_t colStep = lw / 2 - hw;
+  const int32_t y0 = (lh - 30) / 5 + 30;
+  const int32_t rowStep = hh + ((3 * lh) / 5 - 5 * hh) / 4;
+  m_pLevelFont = std::make_unique<platform::Font>(BaseFont());
+
+  int32_t x = x1;
+  int32_t y = y0;
+  for (int i = 0; i < kLevelCount; ++i) {
+    auto& button = m_pLevelButtons[static_cast<size_t>(i)];
+    button = TextButton(Rect{x, y, x + hw, y + hh}, m_pButtonNormalImage.get(),
+                        LevelText(i + kFewestDisks), m_pLevelFont.get());
+    AttachHandler(button->Click, this, &CZorvanDlg::OnLevelChosen);
+    AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+    AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+    m_pLevelScreen->AddSharedChild(button.get());
+    // The first five fill the left column top to bottom, the other five the right one.
+    if (i == kLevelCount / 2 - 1) {
+      x = x1 + colStep;
+      y = y0;
+    } else {
+      y += rowStep;
+    }
+  }
 }

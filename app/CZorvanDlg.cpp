@@ -1,6 +1,8 @@
 // The main window's messages: frame, shape, painting, mouse forwarding, hit test and ending.
 #include "app/CZorvanDlg.h"
 
+#include <utility>
+
 #include "platform/ModuleDirectory.h"
 #include "scene/ATEventArgs.h"
 
@@ -19,7 +21,14 @@ std::vector<std::string> IconFiles() {
 
 }  // namespace
 
-CZorvanDlg::CZorvanDlg(platform::WindowHost* host) : m_IconFiles(IconFiles()), m_pHost(host) {}
+CZorvanDlg::CZorvanDlg(platform::WindowHost* host)
+    : CZorvanDlg(host, ShippedFilesIn(platform::GetModuleDirectory())) {}
+
+CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files)
+    : m_IconFiles(IconFiles()),
+      m_ImageFolder(std::move(files.ImageFolder)),
+      m_HelpAddress(std::move(files.HelpAddress)),
+      m_pHost(host) {}
 
 CZorvanDlg::~CZorvanDlg() = default;
 

@@ -2,17 +2,22 @@
 // forwarded to the active screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ShippedFiles.h"
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/WindowHost.h"
+#include "puzzle/ZorvanContainer.h"
+#include "scene/ATCImageImage.h"
 #include "scene/ATControl.h"
 #include "scene/ATControlContainer.h"
+#include "scene/ATImageControl.h"
 
 class CZorvanDlg : public platform::WindowClient {
  public:
@@ -20,8 +25,15 @@ class CZorvanDlg : public platform::WindowClient {
   // The title strip's height; the top rows of the client move the window on every screen.
   static constexpr int32_t kTitleHeight = 30;
 
-  // host is borrowed and outlives the dialog. Builds nothing of the scene yet.
+  static constexpr int kStepTimerPeriodMs = 50;
+  static constexpr int kLevelCount = 10;
+  // Level button i starts a game of i + kFewestDisks disks.
+  static constexpr int32_t kFewestDisks = 3;
+
+  // host is borrowed and outlives the dialog. Builds nothing of the scene yet. The first form
+  // takes the artwork and the help page from beside the executable.
   explicit CZorvanDlg(platform::WindowHost* host);
+  CZorvanDlg(platform::WindowHost* host, ShippedFiles files);
   ~CZorvanDlg() override;
   CZorvanDlg(const CZorvanDlg&) = delete;
   CZorvanDlg& operator=(const CZorvanDlg&) = delete;
@@ -48,17 +60,62 @@ class CZorvanDlg : public platform::WindowClient {
   // One tick of the solver's playback.
   void StepPlayback();
 
-  // The dialog owns the whole scene through these members. A control that stands on several
-  // screens is owned here and lent to each screen; the screens go first when the dialog ends.
+  // The commands behind the buttons; sender is the control that raised the event.
+  void OnQuit(ATObject* sender, ATMouseEventArgs* args);
+  void OnAutoSolve(ATObject* sender, ATMouseEventArgs* args);
+  void OnButtonHover(ATObject* sender, ATMouseEventArgs* args);
+  void OnButtonNormal(ATObject* sender, ATMouseEventArgs* args);
+  void OnNewGame(ATObject* sender, ATMouseEventArgs* args);
+  void OnLevelChosen(ATObject* sender, ATMouseEventArgs* args);
+  void OnBackToMenu(ATObject* sender, ATMouseEventArgs* args);
+  void OnInfo(ATObject* sender, ATMouseEventArgs* args);
+
+  // The dialog owns the whole scene through these members: every control is owned here and
+  // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
+  // screens go first when the dialog ends, then the controls, then the fonts and images.
   std::unique_ptr<platform::DrawingContext> m_pMemDC;  // the back buffer, client-sized
   std::optional<platform::WindowShape> m_WindowRgn;    // the shape last given to the window
+
+  std::unique_ptr<ATCImageImage> m_pCloseImage;
+  std::unique_ptr<ATCImageImage> m_pButtonNormalImage;
+  std::unique_ptr<ATCImageImage> m_pButtonHoverImage;
+  std::unique_ptr<ATCImageImage> m_pBarImage;
+  std::unique_ptr<ATCImageImage> m_pBackgroundImage;
+  std::unique_ptr<ATCImageImage> m_pAutoSolveImage;
+  std::unique_ptr<ATCImageImage> m_pMenuBackgroundImage;
+
   std::unique_ptr<platform::Font> m_pTitleFont;
+  std::unique_ptr<platform::Font> m_pMenuFont;
+  std::unique_ptr<platform::Font> m_pLevelFont;
+
   std::unique_ptr<ATControl> m_pTitleBar;
-  std::unique_ptr<ATControl> m_pCloseButton;
+  std::unique_ptr<ATImageControl> m_pCloseButton;
+  std::unique_ptr<ATImageControl> m_pBackButton;
+  std::unique_ptr<ATImageControl> m_pBarControl;
+  std::unique_ptr<ATControl> m_pSeparator;
+  std::unique_ptr<ATImageControl> m_pBackgroundControl;
+  std::unique_ptr<ZorvanContainer> m_pBoard;
+  std::unique_ptr<ATImageControl> m_pAutoSolveButton;
+  std::unique_ptr<ATImageControl> m_pMenuBackgroundControl;
+  std::unique_ptr<ATImageControl> m_pNewGameButton;
+  std::unique_ptr<ATImageControl> m_pInfoButton;
+  std::unique_ptr<ATImageControl> m_pQuitButton;
+  std::array<std::unique_ptr<ATImageControl>, kLevelCount> m_pLevelButtons;
+
+  std::unique_ptr<ATControlContainer> m_pGameScreen;
   std::unique_ptr<ATControlContainer> m_pMenuScreen;
+  std::unique_ptr<ATControlContainer> m_pLevelScreen;
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
-  std::vector<std::string> m_IconFiles;           // the application icon, one file per size
+
+  std::vector<std::string> m_IconFiles;  // the application icon, one file per size
+  const std::string m_ImageFolder;       // ends in '/'; empty when unknown
+  const std::string m_HelpAddress;       // empty when unknown
 
  private:
+  // An image of the image folder; empty when the folder is unknown or the file unreadable.
+  std::unique_ptr<ATCImageImage> LoadImage(const char* fileName) const;
+  // The level-select grid: ten half-size buttons of hw x hh in two columns.
+  void BuildLevelButtons(int32_t hw, int32_t hh);
+
   platform::WindowHost* m_pHost;
 };

@@ -1,0 +1,12 @@
+// Where the files that ship beside the executable stand: the artwork and the help page.
+#pragma once
+
+#include <string>
+
+struct ShippedFiles {
+  std::string ImageFolder;  // ends in '/'; empty when unknown, and then every image stays empty
+  std::string HelpAddress;  // absolute file:// address; empty when unknown
+};
+
+// The files beside an executable in folder (ending in '/'); an empty folder knows none of them.
+ShippedFiles ShippedFilesIn(const std::string& folder);
