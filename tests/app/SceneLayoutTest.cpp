@@ -1,0 +1,322 @@
+// The scene the dialog builds: rectangles from client and artwork sizes, screens and their child
+// order, texts and fonts, the commands bound to each event list, and a start without artwork.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+
+namespace {
+
+using platform::MouseMessage;
+using scene_test::ArtSizes;
+using scene_test::FixtureArt;
+using scene_test::Scene;
+
+Rect RectOf(const ATControl& c) { return Rect{c.Left, c.Top, c.Right, c.Bottom}; }
+
+// Every control of the scene by a readable name.
+std::map<std::string, const ATControl*> ControlsOf(const CZorvanDlg& d) {
+  std::map<std::string, const ATControl*> controls{
+      {"title bar", d.m_pTitleBar.get()},
+      {"close button", d.m_pCloseButton.get()},
+      {"back button", d.m_pBackButton.get()},
+      {"bar", d.m_pBarControl.get()},
+      {"separator", d.m_pSeparator.get()},
+      {"game background", d.m_pBackgroundControl.get()},
+      {"board", d.m_pBoard.get()},
+      {"auto-solve button", d.m_pAutoSolveButton.get()},
+      {"menu background", d.m_pMenuBackgroundControl.get()},
+      {"New Game", d.m_pNewGameButton.get()},
+      {"Info", d.m_pInfoButton.get()},
+      {"Quit", d.m_pQuitButton.get()},
+      {"game screen", d.m_pGameScreen.get()},
+      {"menu screen", d.m_pMenuScreen.get()},
+      {"level screen", d.m_pLevelScreen.get()},
+  };
+  for (int i = 0; i < CZorvanDlg::kLevelCount; ++i) {
+    controls["level " + std::to_string(i + 3)] = d.m_pLevelButtons[static_cast<size_t>(i)].get();
+  }
+  return controls;
+}
+
+// Rectangles of level buttons: a column of five at x from top y, rowStep apart.
+void AddLevelColumn(std::map<std::string, Rect>& rects, int firstLevel, int32_t x, int32_t width,
+                    int32_t top, int32_t rowStep, int32_t height) {
+  for (int row = 0; row < 5; ++row) {
+    const int32_t y = top + row * rowStep;
+    rects["level " + std::to_string(firstLevel + row)] = Rect{x, y, x + width, y + height};
+  }
+}
+
+struct LayoutCase {
+  const char* name;
+  int32_t width;
+  int32_t height;
+  ArtSizes art;
+  bool withArt;
+  std::map<std::string, Rect> expected;  // the controls this case pins down
+};
+
+std::vector<LayoutCase> LayoutCases() {
+  std::vector<LayoutCase> cases;
+
+  LayoutCase example{"worked example, 640 x 400", 640, 400, scene_test::kExampleArt, true, {}};
+  example.expected = {
+      {"title bar", {0, 0, 640, 30}},         {"close button", {612, 6, 636, 30}},
+      {"back button", {270, 33, 370, 63}},    {"bar", {0, 30, 640, 100}},
+      {"separator", {0, 100, 640, 101}},      {"game background", {0, 101, 640, 400}},
+      {"board", {0, 101, 640, 400}},          {"auto-solve button", {30, 35, 126, 67}},
+      {"menu background", {0, 30, 640, 400}}, {"New Game", {220, 104, 420, 164}},
+      {"Info", {220, 194, 420, 254}},         {"Quit", {220, 284, 420, 344}},
+      {"game screen", {0, 0, 640, 400}},      {"menu screen", {0, 0, 640, 400}},
+      {"level screen", {0, 0, 640, 400}},
+  };
+  AddLevelColumn(example.expected, 3, 160, 100, 104, 52, 30);
+  AddLevelColumn(example.expected, 8, 380, 100, 104, 52, 30);
+  cases.push_back(example);
+
+  // (3 x 200) / 5 - 3 x 81 = -123: the gap truncates to -61, so step is 20 and the buttons overlap.
+  cases.push_back({"negative gap, height 200, button 81 high",
+                   485,
+                   200,
+                   {{24, 24}, {200, 81}, {96, 32}},
+                   true,
+                   {{"New Game", {142, 64, 342, 145}},
+                    {"Info", {142, 84, 342, 165}},
+                    {"Quit", {142, 104, 342, 185}}}});
+
+  LayoutCase odd{"odd sizes, 563 x 367, button 151 x 47", 563,  367,
+                 {{17, 13}, {151, 47}, {95, 33}},         true, {}};
+  odd.expected = {
+      {"close button", {542, 6, 559, 19}},      {"back button", {244, 33, 319, 56}},
+      {"auto-solve button", {30, 35, 125, 68}}, {"board", {0, 101, 563, 367}},
+      {"New Game", {206, 97, 357, 144}},        {"Info", {206, 183, 357, 230}},
+      {"Quit", {206, 269, 357, 316}},
+  };
+  AddLevelColumn(odd.expected, 3, 140, 75, 97, 49, 23);
+  AddLevelColumn(odd.expected, 8, 346, 75, 97, 49, 23);
+  cases.push_back(odd);
+
+  // Zero image sizes run through the same formulas and leave empty rectangles.
+  LayoutCase missing{"every image missing, 485 x 299", 485, 299, {}, false, {}};
+  missing.expected = {
+      {"close button", {481, 6, 481, 6}},      {"back button", {242, 33, 242, 33}},
+      {"auto-solve button", {30, 35, 30, 35}}, {"bar", {0, 30, 485, 100}},
+      {"game background", {0, 101, 485, 299}}, {"New Game", {242, 83, 242, 83}},
+      {"Info", {242, 172, 242, 172}},          {"Quit", {242, 261, 242, 261}},
+  };
+  AddLevelColumn(missing.expected, 3, 121, 0, 83, 44, 0);
+  AddLevelColumn(missing.expected, 8, 363, 0, 83, 44, 0);
+  cases.push_back(missing);
+  return cases;
+}
+
+class SceneLayoutTest : public scene_test::ExampleArtTest {};
+
+TEST_F(SceneLayoutTest, RectanglesFollowClientAndArtworkSizes) {
+  for (const LayoutCase& c : LayoutCases()) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<FixtureArt> pictures;
+    if (c.withArt) pictures = std::make_unique<FixtureArt>(c.art);
+    Scene scene(c.width, c.height, ShippedFiles{pictures ? pictures->Folder() : "", ""});
+    const auto controls = ControlsOf(scene.dlg);
+    for (const auto& [name, rect] : c.expected) {
+      ASSERT_EQ(controls.count(name), 1u) << name;
+      EXPECT_EQ(RectOf(*controls.at(name)), rect) << name;
+    }
+  }
+}
+
+TEST_F(SceneLayoutTest, ScreensHoldTheirChildrenInPaintOrderAndTheMenuIsActive) {
+  Scene scene(*art);
+  const CZorvanDlg& d = scene.dlg;
+  const std::vector<ATControl*> game{d.m_pTitleBar.get(),    d.m_pBarControl.get(),
+                                     d.m_pSeparator.get(),   d.m_pBackgroundControl.get(),
+                                     d.m_pCloseButton.get(), d.m_pBackButton.get(),
+                                     d.m_pBoard.get(),       d.m_pAutoSolveButton.get()};
+  const std::vector<ATControl*> menu{
+      d.m_pTitleBar.get(),      d.m_pCloseButton.get(), d.m_pMenuBackgroundControl.get(),
+      d.m_pNewGameButton.get(), d.m_pInfoButton.get(),  d.m_pQuitButton.get()};
+  std::vector<ATControl*> levels{d.m_pMenuBackgroundControl.get(), d.m_pTitleBar.get(),
+                                 d.m_pCloseButton.get()};
+  for (const auto& button : d.m_pLevelButtons) levels.push_back(button.get());
+  levels.push_back(d.m_pBackButton.get());
+
+  EXPECT_EQ(d.m_pGameScreen->Children(), game);
+  EXPECT_EQ(d.m_pMenuScreen->Children(), menu);
+  EXPECT_EQ(d.m_pLevelScreen->Children(), levels);
+  EXPECT_EQ(d.m_pActiveScreen, d.m_pMenuScreen.get());
+  // The board already holds its first game, unseen until a level is chosen.
+  ASSERT_NE(d.m_pBoard->State, nullptr);
+  EXPECT_EQ(d.m_pBoard->State->DiskCount, 6);
+  EXPECT_EQ(d.m_pBoard->Children().size(), 6u);
+}
+
+TEST_F(SceneLayoutTest, TextsFontsAndColours) {
+  Scene scene(*art);
+  const CZorvanDlg& d = scene.dlg;
+
+  const std::u16string title = d.m_pTitleBar->Text;
+  EXPECT_EQ(title.substr(0, 15), u"  Zorvan - v1.0");
+  EXPECT_GT(title.size(), 15u) << "the author credit follows the version";
+  EXPECT_EQ(d.m_pTitleBar->TextFormat, kTextSingleLine | kTextVCenter);
+  EXPECT_EQ(d.m_pTitleBar->TextColor, Rgb(255, 255, 255));
+  EXPECT_EQ(d.m_pTitleBar->BackColor, Rgb(180, 140, 78));
+  EXPECT_EQ(d.m_pSeparator->BackColor, Rgb(255, 255, 36));
+  EXPECT_TRUE(d.m_pSeparator->DrawBackground);
+
+  struct TextCase {
+    const ATControl* button;
+    std::u16string text;
+    const platform::Font* font;
+  };
+  std::vector<TextCase> cases{
+      {d.m_pBackButton.get(), u"返回 主菜单", d.m_pTitleFont.get()},
+      {d.m_pNewGameButton.get(), u"新的游戏 New Game", d.m_pMenuFont.get()},
+      {d.m_pInfoButton.get(), u"说  明 Info", d.m_pMenuFont.get()},
+      {d.m_pQuitButton.get(), u"退  出 Quit", d.m_pMenuFont.get()},
+      {d.m_pLevelButtons[0].get(), u"层数 Level  3", d.m_pLevelFont.get()},
+      {d.m_pLevelButtons[6].get(), u"层数 Level  9", d.m_pLevelFont.get()},
+      {d.m_pLevelButtons[7].get(), u"层数 Level 10", d.m_pLevelFont.get()},
+      {d.m_pLevelButtons[9].get(), u"层数 Level 12", d.m_pLevelFont.get()},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const TextCase& c = cases[i];
+    EXPECT_TRUE(c.button->Text == c.text) << "case " << i;
+    EXPECT_EQ(c.button->Font, c.font) << "case " << i;
+    EXPECT_EQ(c.button->TextFormat, kTextDefaultFormat) << "case " << i;
+    EXPECT_EQ(c.button->TextColor, Rgb(0, 0, 0)) << "case " << i;
+  }
+
+  const platform::FontDescription& base = d.m_pTitleFont->Description();
+  const platform::FontDescription& menu = d.m_pMenuFont->Description();
+  EXPECT_EQ(base.PixelHeight, 16);
+  EXPECT_EQ(base.Weight, 700);
+  EXPECT_EQ(menu.PixelHeight, base.PixelHeight * 3 / 2);
+  EXPECT_EQ(menu.Width, base.Width * 3 / 2);
+  EXPECT_EQ(menu.Weight, 700);
+  EXPECT_EQ(menu.Faces, base.Faces);
+  EXPECT_NE(d.m_pLevelFont.get(), d.m_pTitleFont.get());
+  EXPECT_EQ(d.m_pLevelFont->Description().PixelHeight, base.PixelHeight);
+  EXPECT_EQ(base.Faces.rfind("宋体", 0), 0u) << base.Faces;
+}
+
+using Command = ATEventHandlerObject<CZorvanDlg, ATMouseEventArgs>::MethodType;
+
+// Which command each mouse list of a control calls; null for a list that stays empty.
+struct Wiring {
+  const char* control;
+  ATControl* target;
+  Command click;
+  Command enter;
+  Command leave;
+};
+
+TEST_F(SceneLayoutTest, EachEventListCallsItsOneCommandOnTheDialog) {
+  Scene scene(*art);
+  CZorvanDlg& d = scene.dlg;
+  const Command hover = &CZorvanDlg::OnButtonHover;
+  const Command normal = &CZorvanDlg::OnButtonNormal;
+  std::vector<Wiring> table{
+      {"title bar", d.m_pTitleBar.get(), nullptr, nullptr, nullptr},
+      {"close button", d.m_pCloseButton.get(), &CZorvanDlg::OnQuit, nullptr, nullptr},
+      {"back button", d.m_pBackButton.get(), &CZorvanDlg::OnBackToMenu, hover, normal},
+      {"bar", d.m_pBarControl.get(), nullptr, nullptr, nullptr},
+      {"separator", d.m_pSeparator.get(), nullptr, nullptr, nullptr},
+      {"game background", d.m_pBackgroundControl.get(), nullptr, nullptr, nullptr},
+      {"board", d.m_pBoard.get(), nullptr, nullptr, nullptr},
+      {"auto-solve button", d.m_pAutoSolveButton.get(), &CZorvanDlg::OnAutoSolve, nullptr, nullptr},
+      {"menu background", d.m_pMenuBackgroundControl.get(), nullptr, nullptr, nullptr},
+      {"New Game", d.m_pNewGameButton.get(), &CZorvanDlg::OnNewGame, hover, normal},
+      {"Info", d.m_pInfoButton.get(), &CZorvanDlg::OnInfo, hover, normal},
+      {"Quit", d.m_pQuitButton.get(), &CZorvanDlg::OnQuit, hover, normal},
+  };
+  for (auto& button : d.m_pLevelButtons) {
+    table.push_back({"a level button", button.get(), &CZorvanDlg::OnLevelChosen, hover, normal});
+  }
+
+  for (const Wiring& w : table) {
+    const struct {
+      const char* list;
+      const ATEventList<ATMouseEventArgs>& handlers;
+      Command expected;
+    } lists[] = {
+        {"Click", w.target->Click, w.click},
+        {"MouseEnter", w.target->MouseEnter, w.enter},
+        {"MouseLeave", w.target->MouseLeave, w.leave},
+        {"MouseDown", w.target->MouseDown, nullptr},
+        {"MouseMove", w.target->MouseMove, nullptr},
+        {"MouseUp", w.target->MouseUp, nullptr},
+    };
+    for (const auto& l : lists) {
+      if (l.expected == nullptr) {
+        EXPECT_TRUE(l.handlers.empty()) << w.control << " " << l.list;
+        continue;
+      }
+      ASSERT_EQ(l.handlers.size(), 1u) << w.control << " " << l.list;
+      const auto* handler = dynamic_cast<const ATEventHandlerObject<CZorvanDlg, ATMouseEventArgs>*>(
+          l.handlers.front().get());
+      ASSERT_NE(handler, nullptr) << w.control << " " << l.list;
+      EXPECT_EQ(handler->Target, &d) << w.control << " " << l.list;
+      EXPECT_TRUE(handler->Method == l.expected) << w.control << " " << l.list;
+    }
+  }
+}
+
+class PaintCounter {
+ public:
+  void OnPainted(ATObject*, ATPaintEventArgs*) { ++count; }
+  int count = 0;
+};
+
+TEST_F(SceneLayoutTest, WithoutArtworkTheTitleStillShowsAndNoImageButtonDrawsOrClicks) {
+  const struct {
+    const char* how;
+    std::string folder;
+  } cases[] = {
+      {"image folder unknown", ""},
+      {"image folder without the files", art->Folder() + "nothing-here/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Scene scene(485, 299, ShippedFiles{c.folder, ""});
+    CZorvanDlg& d = scene.dlg;
+    std::vector<ATControl*> buttons{d.m_pCloseButton.get(), d.m_pAutoSolveButton.get(),
+                                    d.m_pBackButton.get(),  d.m_pNewGameButton.get(),
+                                    d.m_pInfoButton.get(),  d.m_pQuitButton.get()};
+    for (auto& button : d.m_pLevelButtons) buttons.push_back(button.get());
+    PaintCounter paints;
+    for (ATControl* button : buttons)
+      AttachHandler(button->Painted, &paints, &PaintCounter::OnPainted);
+
+    for (ATControlContainer* screen :
+         {d.m_pGameScreen.get(), d.m_pLevelScreen.get(), d.m_pMenuScreen.get()}) {
+      d.m_pActiveScreen = screen;
+      scene.host.PaintWindow();
+      // A press and release where each button's rectangle starts reaches none of them.
+      for (ATControl* button : buttons) {
+        scene.host.Mouse(MouseMessage::Move, 0, button->Left, button->Top);
+        scene.host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, button->Left, button->Top);
+        scene.host.Mouse(MouseMessage::LeftUp, 0, button->Left, button->Top);
+      }
+      EXPECT_EQ(d.m_pActiveScreen, screen);
+    }
+    EXPECT_EQ(paints.count, 0);
+    EXPECT_FALSE(scene.host.Ended());
+    EXPECT_TRUE(scene.host.Timers().empty());
+
+    // The strip is tan, with white text at its left.
+    EXPECT_EQ(scene.host.ClientPixelAt(400, 2), Rgb(180, 140, 78));
+    int white = 0;
+    for (int32_t y = 0; y < 30; ++y) {
+      for (int32_t x = 0; x < 200; ++x)
+        white += scene.host.ClientPixelAt(x, y) == Rgb(255, 255, 255);
+    }
+    EXPECT_GT(white, 20) << "the title text is drawn";
+  }
+}
+
+}  // namespace
