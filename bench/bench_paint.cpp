@@ -1,0 +1,162 @@
+// What one paint of the game's screens costs through the dialog's own paint path, with the real
+// artwork on the headless host, against the floor of one copy of the whole back buffer.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/CZorvanDlg.h"
+#include "platform/DrawingContext.h"
+#include "platform/test/TestWindowHost.h"
+#include "scene/ATEventArgs.h"
+
+namespace {
+
+using platform::MouseMessage;
+
+// The dialog built on the headless host, and a window-sized surface its paints land on.
+class Game {
+ public:
+  Game() {
+    host_.Open(dlg_);
+    host_.PaintWindow();
+  }
+
+  CZorvanDlg& Dlg() { return dlg_; }
+  platform::TestWindowHost& Host() { return host_; }
+  platform::DrawingContext& Window() { return window_; }
+
+  // One paint message with this clip box, as the window sends it.
+  void Paint(const Rect& clip) {
+    dlg_.OnPaint(window_, clip);
+    host_.ClearInvalidated();
+  }
+
+  void ShowGame(int32_t disks) {
+    const size_t level = static_cast<size_t>(disks - CZorvanDlg::kFewestDisks);
+    dlg_.OnLevelChosen(dlg_.m_pLevelButtons[level].get(), nullptr);
+  }
+
+ private:
+  platform::TestWindowHost host_;
+  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, ""}};
+  platform::DrawingContext window_{platform::kClientWidth, platform::kClientHeight};
+};
+
+Rect Client() { return Rect{0, 0, platform::kClientWidth, platform::kClientHeight}; }
+
+platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+void BM_FloorCopyWholeBackBuffer(benchmark::State& run) {
+  Game game;
+  for (auto _ : run) {
+    game.Window().CopyFrom(*game.Dlg().m_pMemDC, Client(), 0, 0);
+  }
+}
+
+void BM_GameScreenFullRepaint12Disks(benchmark::State& run) {
+  Game game;
+  game.ShowGame(12);
+  for (auto _ : run) game.Paint(Client());
+}
+
+// The smallest disk goes up and down by one pixel, one board repaint per step.
+void BM_BoardRepaintDuringDrag(benchmark::State& run) {
+  Game game;
+  game.ShowGame(12);
+  CZorvanDlg& dlg = game.Dlg();
+  const platform::Point grip = Centre(dlg.m_pBoard->Disks[0]->AbsoluteRect());
+  game.Host().Mouse(MouseMessage::LeftDown, kMouseLeftButton, grip.x, grip.y);
+  const Rect board = dlg.m_pBoard->AbsoluteRect();
+  int32_t step = 0;
+  for (auto _ : run) {
+    game.Host().Mouse(MouseMessage::Move, kMouseLeftButton, grip.x, grip.y - (++step & 1));
+    game.Paint(board);
+  }
+}
+
+// The pointer enters and leaves the New Game button in turn; each change repaints the button.
+void BM_ButtonHoverRepaint(benchmark::State& run) {
+  Game game;
+  CZorvanDlg& dlg = game.Dlg();
+  const Rect button = dlg.m_pNewGameButton->AbsoluteRect();
+  const platform::Point inside = Centre(button);
+  bool hovered = false;
+  for (auto _ : run) {
+    hovered = !hovered;
+    game.Host().Mouse(MouseMessage::Move, 0, inside.x, hovered ? inside.y : button.top - 1);
+    game.Paint(button);
+  }
+}
+
+void BM_MainMenuFullRepaint(benchmark::State& run) {
+  Game game;
+  for (auto _ : run) game.Paint(Client());
+}
+
+BENCHMARK(BM_FloorCopyWholeBackBuffer);
+BENCHMARK(BM_GameScreenFullRepaint12Disks);
+BENCHMARK(BM_BoardRepaintDuringDrag);
+BENCHMARK(BM_ButtonHoverRepaint);
+BENCHMARK(BM_MainMenuFullRepaint);
+
+// Prints as usual and keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    // With repetitions the median stands for the benchmark, otherwise its one run.
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) continue;
+      const std::string& name = run.run_name.function_name;
+      if (median || nanoseconds_.count(name) == 0) {
+        nanoseconds_[name] =
+            run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      }
+    }
+  }
+
+  // Rows of the summary table: figure, measured, goal.
+  void PrintSummary() const {
+    const double floor = Nanoseconds("BM_FloorCopyWholeBackBuffer");
+    std::printf("\n| figure | measured | goal |\n|---|---|---|\n");
+    Row("floor: one copy of the whole 485 x 299 back buffer", floor, 0, floor);
+    Row("game screen, 12 disks, full repaint", Nanoseconds("BM_GameScreenFullRepaint12Disks"), 4,
+        floor);
+    Row("board repaint during one drag step", Nanoseconds("BM_BoardRepaintDuringDrag"), 2, floor);
+    Row("hover repaint of one button", Nanoseconds("BM_ButtonHoverRepaint"), 0, floor);
+    Row("main-menu screen, full repaint", Nanoseconds("BM_MainMenuFullRepaint"), 0, floor);
+  }
+
+ private:
+  double Nanoseconds(const std::string& name) const {
+    const auto found = nanoseconds_.find(name);
+    return found == nanoseconds_.end() ? 0 : found->second;
+  }
+
+  static void Row(const char* figure, double ns, double goalRatio, double floor) {
+    const double ratio = floor > 0 ? ns / floor : 0;
+    std::printf("| %s | %.1f us (%.2f x floor) | ", figure, ns / 1000, ratio);
+    if (goalRatio > 0) {
+      std::printf("at most %.0f x floor: %s |\n", goalRatio, ratio <= goalRatio ? "met" : "MISSED");
+    } else {
+      std::printf("- |\n");
+    }
+  }
+
+  std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
