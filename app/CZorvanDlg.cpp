@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "app/AboutEntry.h"
+#include "app/CAboutDlg.h"
 #include "platform/ModuleDirectory.h"
 #include "scene/ATEventArgs.h"
 
@@ -35,6 +37,7 @@ CZorvanDlg::~CZorvanDlg() = default;
 int CZorvanDlg::DoModal() { return m_pHost->RunModal(*this); }
 
 void CZorvanDlg::OnInitDialog() {
+  AppendAboutEntry(*m_pHost, IDS_ABOUTBOX);
   m_pHost->SetIcons(m_IconFiles);
   BuildScene();
 }
@@ -117,7 +120,12 @@ void CZorvanDlg::OnTimer(int /*id*/) {
   StepPlayback();
 }
 
-bool CZorvanDlg::OnSysCommand(int /*id*/) { return false; }
+bool CZorvanDlg::OnSysCommand(int id) {
+  if (!IsAboutCommand(id)) return false;
+  CAboutDlg about(m_pHost);
+  about.DoModal();
+  return true;
+}
 
 void CZorvanDlg::OnOK() { m_pHost->EndDialog(platform::kDialogOk); }
 

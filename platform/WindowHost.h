@@ -40,6 +40,14 @@ enum DialogResult : int { kDialogOk = 1, kDialogCancel = 2 };
 enum SysCommand : int { kSysCommandMinimize = 0xF020, kSysCommandClose = 0xF060 };
 
 // A rounded rectangle in window coordinates: the window shows only the pixels inside it.
+// A small modal box over the window: an icon, lines of text and one default button.
+struct AboutBoxContent {
+  std::u16string title;
+  std::string iconPath;  // a PNG; a file that cannot be read shows no icon
+  std::vector<std::u16string> lines;
+  std::u16string button;
+};
+
 struct WindowShape {
   Rect bounds;
   int32_t ellipseWidth = 0;
@@ -113,6 +121,10 @@ class WindowHost {
 
   // Opens an address with the desktop's default handler; failures are silent.
   virtual void OpenAddress(const std::string& uri) = 0;
+
+  // Returns once the box is closed, by its button, Enter, Escape or the window's close. Timers
+  // keep ticking meanwhile; the window takes no input until then.
+  virtual void ShowAboutBox(const AboutBoxContent& content) = 0;
 };
 
 }  // namespace platform

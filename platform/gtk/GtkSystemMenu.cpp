@@ -2,24 +2,17 @@
 #include "platform/gtk/GtkSystemMenu.h"
 
 #include "platform/WindowHost.h"
+#include "platform/gtk/Utf8.h"
 
 namespace platform {
 namespace {
 
 constexpr char kCommandKey[] = "zorvan-command";
 
-std::string Utf8(std::u16string_view text) {
-  gchar* converted = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()),
-                                     static_cast<glong>(text.size()), nullptr, nullptr, nullptr);
-  std::string result = converted != nullptr ? converted : "";
-  g_free(converted);
-  return result;
-}
-
 }  // namespace
 
 std::string MnemonicLabel(std::u16string_view text) {
-  const std::string utf8 = Utf8(text);
+  const std::string utf8 = ToUtf8(text);
   std::string label;
   for (size_t i = 0; i < utf8.size(); ++i) {
     if (utf8[i] == '_') {

@@ -2,6 +2,7 @@
 #include "platform/gtk/GtkWindowHost.h"
 
 #include "platform/draw/DrawingContextImpl.h"
+#include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkInput.h"
 #include "platform/gtk/RoundRectRegion.h"
 
@@ -114,6 +115,10 @@ void GtkWindowHost::Invalidate(const Rect& rect) {
 void GtkWindowHost::OpenAddress(const std::string& uri) {
   // No shell: the desktop's handler for the address gets it as it is.
   g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
+}
+
+void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
+  RunAboutBox(GTK_WINDOW(window_), content);
 }
 
 void GtkWindowHost::BeginMove(const GdkEventButton& press) {

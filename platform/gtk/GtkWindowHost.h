@@ -41,6 +41,7 @@ class GtkWindowHost : public WindowHost {
   void EndDialog(int result) override { EndRun(result); }
   void PostQuit(int exitCode) override { EndRun(exitCode); }
   void OpenAddress(const std::string& uri) override;
+  void ShowAboutBox(const AboutBoxContent& content) override;
 
   // For the input handlers, while a run lasts.
   WindowClient& Client() const { return *client_; }

@@ -76,6 +76,8 @@ class TestWindowHost : public WindowHost {
   const std::vector<MenuEntry>& SystemMenu() const { return systemMenu_; }
   const std::optional<WindowShape>& Shape() const { return shape_; }
   const std::vector<std::string>& Icons() const { return icons_; }
+  // Every About box shown, in order; each returned at once as if closed with its button.
+  const std::vector<AboutBoxContent>& AboutBoxes() const { return aboutBoxes_; }
 
   // The painted window, frame included, in window coordinates.
   Colour PixelAt(int32_t x, int32_t y) const;
@@ -102,6 +104,7 @@ class TestWindowHost : public WindowHost {
   void EndDialog(int result) override { dialogResult_ = result; }
   void PostQuit(int exitCode) override { quitCode_ = exitCode; }
   void OpenAddress(const std::string& uri) override { openedAddresses_.push_back(uri); }
+  void ShowAboutBox(const AboutBoxContent& content) override { aboutBoxes_.push_back(content); }
 
  private:
   WindowClient& Client() const;
@@ -130,6 +133,7 @@ class TestWindowHost : public WindowHost {
   std::vector<MenuEntry> systemMenu_;
   std::optional<WindowShape> shape_;
   std::vector<std::string> icons_;
+  std::vector<AboutBoxContent> aboutBoxes_;
 };
 
 }  // namespace platform

@@ -1,0 +1,77 @@
+// Builds the About box: icon on the left, the lines beside it, one default button below.
+#include "platform/gtk/GtkAboutBox.h"
+
+#include <string>
+
+#include "platform/gtk/Utf8.h"
+
+namespace platform {
+namespace {
+
+// Spacing in pixels, after the proportions of a small Windows-style message box.
+constexpr int kMargin = 20;
+constexpr int kIconGap = 14;
+constexpr int kLineGap = 6;
+constexpr int kButtonWidth = 75;
+// The theme already keeps the button a few pixels off the edges; this brings it in line with the
+// icon's margin.
+constexpr int kButtonInset = 14;
+
+GtkWidget* Icon(const std::string& path) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
+  if (pixbuf == nullptr) return nullptr;
+  GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
+  g_object_unref(pixbuf);
+  return image;
+}
+
+GtkWidget* Body(const AboutBoxContent& content) {
+  GtkWidget* grid = gtk_grid_new();
+  gtk_grid_set_column_spacing(GTK_GRID(grid), kIconGap);
+  gtk_grid_set_row_spacing(GTK_GRID(grid), kLineGap);
+  g_object_set(grid, "margin", kMargin, "margin-bottom", kLineGap, nullptr);
+  const int rows = static_cast<int>(content.lines.size());
+  if (GtkWidget* icon = Icon(content.iconPath)) {
+    gtk_widget_set_valign(icon, GTK_ALIGN_START);
+    gtk_grid_attach(GTK_GRID(grid), icon, 0, 0, 1, rows > 0 ? rows : 1);
+  }
+  for (int row = 0; row < rows; ++row) {
+    // Plain text: nothing in a line is markup or a mnemonic.
+    GtkWidget* label = gtk_label_new(ToUtf8(content.lines[static_cast<size_t>(row)]).c_str());
+    gtk_label_set_xalign(GTK_LABEL(label), 0.0F);
+    gtk_grid_attach(GTK_GRID(grid), label, 1, row, 1, 1);
+  }
+  return grid;
+}
+
+}  // namespace
+
+void RunAboutBox(GtkWindow* parent, const AboutBoxContent& content) {
+  GtkWidget* dialog = gtk_dialog_new();
+  GtkWindow* window = GTK_WINDOW(dialog);
+  gtk_window_set_title(window, ToUtf8(content.title).c_str());
+  gtk_window_set_transient_for(window, parent);
+  gtk_window_set_modal(window, TRUE);
+  gtk_window_set_resizable(window, FALSE);
+  gtk_window_set_skip_taskbar_hint(window, TRUE);
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
+
+  GtkWidget* body = Body(content);
+  gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), body);
+
+  GtkWidget* button = gtk_button_new_with_label(ToUtf8(content.button).c_str());
+  gtk_widget_set_size_request(button, kButtonWidth, -1);
+  g_object_set(button, "margin-end", kButtonInset, "margin-bottom", kButtonInset, nullptr);
+  gtk_widget_set_can_default(button, TRUE);
+  gtk_dialog_add_action_widget(GTK_DIALOG(dialog), button, GTK_RESPONSE_OK);
+  gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+
+  gtk_widget_show_all(dialog);
+  gtk_widget_grab_focus(button);
+  // Enter and the button answer OK, Escape and the window's close answer a delete: both end
+  // the run, and nothing depends on which.
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+}
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Runs the real game on an Xvfb of its own and checks the About box: the system menu's About
+# entry opens it over the game's window, modal and with its icon; its button, Enter and Escape
+# each close it; the game answers afterwards.
+# Functions reached only through wait_for look unreachable to shellcheck.
+# shellcheck disable=SC2317
+set -u
+# shellcheck source=tests/window/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+
+zorvan="$1"
+start_xvfb
+if ! start_game "$zorvan"; then
+  fail "no window titled Zorvan appeared"
+  cat "$work/game.log"
+  exit 1
+fi
+geometry "$window"
+gx=$X
+gy=$Y
+
+about=""
+find_about() {
+  find_named '^关于 Zorvan$' || return 1
+  about=$found
+}
+about_gone() { ! xdo search --onlyvisible --name '^关于 Zorvan$' >/dev/null 2>&1; }
+
+# The popup menu: a window of the game's other than its main window and larger than GTK's
+# off-screen helper window (names match without regard to case).
+menu=""
+find_menu() {
+  local id
+  for id in $(xdo search --onlyvisible --name '^zorvan$' 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    geometry "$id"
+    if [ "$WIDTH" -gt 50 ]; then
+      menu=$id
+      return 0
+    fi
+  done
+  return 1
+}
+
+# A right click on the title strip, then a click on the menu's last entry, the About entry.
+open_about() {
+  xdo mousemove $((gx + 1 + 330)) $((gy + 1 + 5))
+  xdo click 3
+  if ! wait_for 3 find_menu; then
+    fail "$1: no system menu after a right click on the title strip"
+    return 1
+  fi
+  geometry "$menu"
+  xdo mousemove $((X + 40)) $((Y + HEIGHT - 12))
+  xdo click 1
+  if ! wait_for 5 find_about; then
+    fail "$1: the About entry opened no window titled 关于 Zorvan"
+    return 1
+  fi
+}
+
+# --- The box: modal over the game's window, centred on it, with its icon and lines of text.
+if open_about "first opening"; then
+  pass "the About entry opens 关于 Zorvan"
+  props=$(timeout 5 xprop -id "$about" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_STATE)
+  if [[ "$props" == *"window id # $(printf '0x%x' "$window")"* ]]; then
+    pass "transient for the game's window"
+  else
+    fail "not transient for the game's window: $props"
+  fi
+  if [[ "$props" == *_NET_WM_WINDOW_TYPE_DIALOG* && "$props" == *_NET_WM_STATE_MODAL* ]]; then
+    pass "a modal dialog"
+  else
+    fail "not a modal dialog: $props"
+  fi
+  geometry "$about"
+  ax=$X
+  ay=$Y
+  aw=$WIDTH
+  ah=$HEIGHT
+  dx=$((ax + aw / 2 - gx - 244))
+  dy=$((ay + ah / 2 - gy - 151))
+  if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then pass "centred on the game"; else fail "off centre by $dx,$dy"; fi
+
+  shoot
+  # ABOUT_SHOT names a file to keep the screenshot in, for a person to look at.
+  if [ -n "${ABOUT_SHOT:-}" ]; then cp "$work/shot.png" "$ABOUT_SHOT"; fi
+  background=$(pixel $((ax + 2)) $((ay + 2)))
+  # The icon's frame crosses its middle row; the text starts right of the icon.
+  icon_seen=no
+  for ((x = ax + 10; x < ax + 80; x += 2)); do
+    if [ "$(pixel "$x" $((ay + 44)))" != "$background" ]; then icon_seen=yes; break; fi
+  done
+  if [ "$icon_seen" = yes ]; then pass "the icon shows"; else fail "no icon left of the text"; fi
+
+  # While the box is open the game's own close button does nothing.
+  xdo mousemove $((gx + 1 + 471)) $((gy + 1 + 16))
+  xdo click 1
+  sleep 0.3
+  if is_gone; then fail "the game ended from its close button under the About box"; else pass "the game takes no click while the box is open"; fi
+
+  xdo windowfocus --sync "$about"
+  xdo key Escape
+  if wait_for 3 about_gone && ! is_gone; then pass "Escape closes the box, not the game"; else fail "Escape: the box stayed open or the game ended"; fi
+fi
+
+# --- The default button, by a click and by Enter.
+if open_about "second opening"; then
+  geometry "$about"
+  # The button, 75 pixels wide, stands 20 pixels in from the right and bottom edges.
+  xdo mousemove $((X + WIDTH - 20 - 37)) $((Y + HEIGHT - 20 - 12))
+  xdo click 1
+  if wait_for 3 about_gone && ! is_gone; then pass "确定 closes the box"; else fail "a click on 确定 left the box open or ended the game"; fi
+fi
+if open_about "third opening"; then
+  xdo windowfocus --sync "$about"
+  xdo key Return
+  if wait_for 3 about_gone && ! is_gone; then pass "Enter closes the box"; else fail "Enter left the box open or ended the game"; fi
+fi
+
+# --- The game still answers: Escape on its window ends it with status 0.
+xdo windowfocus --sync "$window"
+xdo key Escape
+end_status 3
+if [ "$status" = 0 ]; then pass "Escape on the game ends it with status 0"; else fail "Escape on the game afterwards: $status"; fi
+
+finish

@@ -1,0 +1,95 @@
+# Shared by the scripts that run the real game on an Xvfb of their own: the server, waits with a
+# bound, screenshots, and ending every process started here by its id. Source it, then call
+# start_xvfb.
+# shellcheck shell=bash
+# Functions reached only through wait_for look unreachable, and variables meant for the sourcing
+# script unused, to shellcheck.
+# shellcheck disable=SC2317,SC2034
+
+work=$(mktemp -d)
+pids=()
+failures=0
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+pass() { echo "ok: $*"; }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+finish() {
+  [ "$failures" -eq 0 ] || echo "$failures check(s) failed"
+  exit $((failures > 0))
+}
+
+# Polls a command every 50 ms until it succeeds or the seconds run out.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 20))
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# A 1024 x 768 server on a free display, without a window manager; exits the script on failure.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp -wr 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  if ! wait_for 10 test -s "$work/display"; then
+    echo "FAIL: Xvfb did not start"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY GDK_BACKEND=x11 NO_AT_BRIDGE=1
+  # In a sanitizer build fontconfig's cache, kept for the life of the process, is no leak of ours.
+  echo "leak:libfontconfig.so" >"$work/lsan.supp"
+  export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+xdo() { timeout 5 xdotool "$@"; }
+
+# The first visible window whose name matches the pattern, in $found.
+found=""
+find_named() {
+  found=$(xdo search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+  [ -n "$found" ]
+}
+
+# Starts the game from the given executable and waits for its window: $game is its process,
+# $window its window.
+game=""
+window=""
+start_game() {
+  "$1" >"$work/game.log" 2>&1 &
+  game=$!
+  pids+=("$game")
+  # The first GTK program on a fresh server is slow to start.
+  wait_for 20 find_named '^Zorvan$' || return 1
+  window=$found
+}
+is_gone() { ! kill -0 "$game" 2>/dev/null; }
+# Waits up to the given seconds for the game to end; sets $status to its exit status, or to
+# "running".
+end_status() {
+  status=running
+  if wait_for "$1" is_gone; then
+    wait "$game"
+    status=$?
+  fi
+}
+
+# Sets X, Y, WIDTH and HEIGHT for a window.
+geometry() { eval "$(xdo getwindowgeometry --shell "$1")"; }
+shoot() { timeout 10 import -window root "$work/shot.png"; }
+# Hex colour of one screen pixel in the last shot.
+pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
