@@ -75,6 +75,7 @@ class TempFolder {
 // Runs a program without a shell; true when it exits with status 0.
 inline bool Run(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
