@@ -122,32 +122,7 @@ void CZorvanDlg::BuildScene() {
   m_pMenuBackgroundControl =
       std::make_unique<ATImageControl>(Rect{0, 30, W, H}, m_pMenuBackgroundImage.get());
 
-  {
-    const int32_t mw = m_pMenuScreen->Right - m_pMenuScreen->Left;
-    const int32_t mh = m_pMenuScreen->Bottom - m_pMenuScreen->Top;
-    const int32_t xm = (mw - bw) / 2;
-    const int32_t ym = (mh - 30) / 5 + 30;
-    const int32_t step = bh + ((3 * mh) / 5 - 3 * bh) / 2;
-    m_pMenuFont = std::make_unique<platform::Font>(MenuFont());
-    ATImage* face = m_pButtonNormalImage.get();
-    const platform::Font* font = m_pMenuFont.get();
-    m_pNewGameButton = TextButton(Rect{xm, ym, xm + bw, ym + bh}, face, u"新的游戏 New Game", font);
-    m_pInfoButton =
-        TextButton(Rect{xm, ym + step, xm + bw, ym + step + bh}, face, u"说  明 Info", font);
-    m_pQuitButton = TextButton(Rect{xm, ym + 2 * step, xm + bw, ym + 2 * step + bh}, face,
-                               u"退  出 Quit", font);
-  }
-  AttachHandler(m_pNewGameButton->Click, this, &CZorvanDlg::OnNewGame);
-  AttachHandler(m_pInfoButton->Click, this, &CZorvanDlg::OnInfo);
-  AttachHandler(m_pQuitButton->Click, this, &CZorvanDlg::OnQuit);
-  for (ATImageControl* button :
-       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
-    AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
-  }
-  for (ATImageControl* button :
-       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
-    AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
-  }
+  BuildMenuButtons(bw, bh);
   AppendChildren(m_pMenuScreen.get(),
                  {m_pTitleBar.get(), m_pCloseButton.get(), m_pMenuBackgroundControl.get(),
                   m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()});
@@ -159,6 +134,34 @@ void CZorvanDlg::BuildScene() {
   m_pLevelScreen->AddSharedChild(m_pBackButton.get());
 
   m_pActiveScreen = m_pMenuScreen.get();
+}
+
+void CZorvanDlg::BuildMenuButtons(int32_t bw, int32_t bh) {
+  const int32_t mw = m_pMenuScreen->Right - m_pMenuScreen->Left;
+  const int32_t mh = m_pMenuScreen->Bottom - m_pMenuScreen->Top;
+  const int32_t xm = (mw - bw) / 2;
+  const int32_t ym = (mh - 30) / 5 + 30;
+  // Negative, so that the buttons overlap, when three buttons are taller than 3/5 of the screen.
+  const int32_t step = bh + ((3 * mh) / 5 - 3 * bh) / 2;
+  m_pMenuFont = std::make_unique<platform::Font>(MenuFont());
+  ATImage* face = m_pButtonNormalImage.get();
+  const platform::Font* font = m_pMenuFont.get();
+  m_pNewGameButton = TextButton(Rect{xm, ym, xm + bw, ym + bh}, face, u"新的游戏 New Game", font);
+  m_pInfoButton =
+      TextButton(Rect{xm, ym + step, xm + bw, ym + step + bh}, face, u"说  明 Info", font);
+  m_pQuitButton =
+      TextButton(Rect{xm, ym + 2 * step, xm + bw, ym + 2 * step + bh}, face, u"退  出 Quit", font);
+
+  AttachHandler(m_pNewGameButton->Click, this, &CZorvanDlg::OnNewGame);
+  AttachHandler(m_pInfoButton->Click, this, &CZorvanDlg::OnInfo);
+  AttachHandler(m_pQuitButton->Click, this, &CZorvanDlg::OnQuit);
+  const auto buttons = {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()};
+  for (ATImageControl* button : buttons) {
+    AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+  }
+  for (ATImageControl* button : buttons) {
+    AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  }
 }
 
 void CZorvanDlg::BuildLevelButtons(int32_t hw, int32_t hh) {

@@ -114,6 +114,8 @@ class CZorvanDlg : public platform::WindowClient {
  private:
   // An image of the image folder; empty when the folder is unknown or the file unreadable.
   std::unique_ptr<ATCImageImage> LoadImage(const char* fileName) const;
+  // The main menu's column: three buttons of bw x bh with their handlers.
+  void BuildMenuButtons(int32_t bw, int32_t bh);
   // The level-select grid: ten half-size buttons of hw x hh in two columns.
   void BuildLevelButtons(int32_t hw, int32_t hh);
 
