@@ -22,10 +22,9 @@
 class CZorvanDlg : public platform::WindowClient {
  public:
   static constexpr int kStepTimerId = 100;
+  static constexpr int kStepTimerPeriodMs = 50;
   // The title strip's height; the top rows of the client move the window on every screen.
   static constexpr int32_t kTitleHeight = 30;
-
-  static constexpr int kStepTimerPeriodMs = 50;
   static constexpr int kLevelCount = 10;
   // Level button i starts a game of i + kFewestDisks disks.
   static constexpr int32_t kFewestDisks = 3;
