@@ -107,14 +107,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    // With repetitions the median stands for the benchmark, otherwise its one run.
+    // CPU time, so that other work on the machine counts as little as it can. With repetitions
+    // the median stands for the benchmark, otherwise its one run.
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) continue;
       const std::string& name = run.run_name.function_name;
       if (median || nanoseconds_.count(name) == 0) {
         nanoseconds_[name] =
-            run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
       }
     }
   }

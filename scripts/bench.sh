@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Builds a Release tree in build-bench and measures: paint costs, start-up beside the minimal GTK
+# program, wake-ups while idle, CPU during playback, the playback's pace and the solver. Prints
+# every run's detail, then one table of the figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVAN_TESTS=OFF >/dev/null
+cmake --build build-bench --target zorvan bench_paint bench_solver bench_minimal_window \
+  bench_playback_pace
+game=build-bench/zorvan
+minimal=build-bench/bench/bench_minimal_window
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+summary=()
+row() { summary+=("| $1 | $2 | $3 |"); }
+median() { sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+echo "== Paint (headless host, real artwork)"
+build-bench/bench/bench_paint --benchmark_repetitions=7 --benchmark_report_aggregates_only=true |
+  tee "$work/paint"
+while IFS= read -r line; do summary+=("$line"); done < <(grep '^| [a-z]' "$work/paint" | grep -v '^| figure')
+
+echo "== Solver"
+build-bench/bench/bench_solver --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
+  tee "$work/solver"
+for name in BM_SolveFromStart BM_SolveFromScrambled; do
+  figure=$(awk -v n="${name}_median" '$1 == n {print $2 " " $3}' "$work/solver")
+  row "solver, 12 disks, ${name#BM_SolveFrom} (median)" "$figure" "-"
+done
+
+echo "== The window under Xvfb"
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display" GDK_BACKEND=x11 NO_AT_BRIDGE=1
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Prints the id of the visible window with this exact title once it shows; fails after 10 s.
+wait_window() {
+  local deadline=$(($(now_ms) + 10000)) id
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.005
+  done
+  echo "window '$1' did not show" >&2
+  return 1
+}
+
+# One start: program, title. Prints milliseconds to mapped, CPU seconds and peak RSS in KiB.
+startup_once() {
+  local start id
+  start=$(now_ms)
+  /usr/bin/time -f "%U %S %M" -o "$work/time" "$1" &
+  app_pid=$!
+  id=$(wait_window "$2")
+  local mapped=$(($(now_ms) - start))
+  sleep 0.3
+  xdotool windowfocus --sync "$id" key Escape
+  wait "$app_pid"
+  app_pid=""
+  awk -v m="$mapped" '{printf "%d %.2f %d\n", m, $1 + $2, $3}' "$work/time"
+}
+
+startup_once "$game" Zorvan >/dev/null  # the first GTK program on a fresh server probes GL
+for run in 1 2 3 4 5 6 7; do
+  startup_once "$game" Zorvan >>"$work/start.game"
+  startup_once "$minimal" Minimal >>"$work/start.minimal"
+done
+echo "start-up runs (ms to mapped, CPU s, peak RSS KiB): game / minimal"
+paste -d '|' "$work/start.game" "$work/start.minimal"
+for column in 1 2 3; do
+  g=$(cut -d' ' -f$column "$work/start.game" | median)
+  m=$(cut -d' ' -f$column "$work/start.minimal" | median)
+  case $column in
+    1) row "start to window mapped (median of 7)" "$g ms (minimal $m ms)" "-" ;;
+    2) row "start-up CPU until Escape (median of 7)" \
+         "$g s (minimal $m s, $(awk -v g="$g" -v m="$m" 'BEGIN {printf "%.2f", g / m}') x)" \
+         "at most 1.10 x minimal" ;;
+    3) row "peak RSS until Escape (median of 7)" \
+         "$g KiB (minimal $m KiB, $(awk -v g="$g" -v m="$m" 'BEGIN {printf "%.2f", g / m}') x)" \
+         "at most 1.10 x minimal" ;;
+  esac
+done
+
+# Context switches of all the process's threads, and its CPU clock ticks.
+switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }
+
+# Wake-ups per second over 10 s, the pointer away from the window.
+idle_rate() {
+  xdotool mousemove 0 0
+  sleep 1
+  local before
+  before=$(switches "$1")
+  sleep 10
+  awk -v a="$before" -v b="$(switches "$1")" 'BEGIN {printf "%.1f", (b - a) / 10}'
+}
+
+# The scene's layout from the artwork's sizes: where a click lands on a button's centre.
+read -r bw bh < <(identify -format "%w %h\n" build-bench/image/img_btn_normal.png)
+read -r aw ah < <(identify -format "%w %h\n" build-bench/image/img_ai.jpg)
+W=485 H=299
+click_client() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 1 + $1)) $((Y + 1 + $2)) click 1
+}
+new_game_x=$(((W - bw) / 2 + bw / 2)) new_game_y=$(((H - 30) / 5 + 30 + bh / 2))
+hw=$((bw / 2)) hh=$((bh / 2))
+level12_x=$((W / 4 + W / 2 - hw + hw / 2))
+level12_y=$(((H - 30) / 5 + 30 + 4 * (hh + ((3 * H) / 5 - 5 * hh) / 4) + hh / 2))
+solve_x=$((30 + aw / 2)) solve_y=$((35 + ah / 2))
+
+"$game" &
+app_pid=$!
+window=$(wait_window Zorvan)
+sleep 0.5
+menu_rate=$(idle_rate "$app_pid")
+click_client "$new_game_x" "$new_game_y"
+levels_rate=$(idle_rate "$app_pid")
+click_client "$level12_x" "$level12_y"
+game_rate=$(idle_rate "$app_pid")
+echo "idle wake-ups per second: menu $menu_rate, level select $levels_rate, game $game_rate"
+row "idle wake-ups per second over 10 s: menu / level select / game" \
+  "$menu_rate / $levels_rate / $game_rate" "0"
+
+# CPU per second over 5 s, starting half a second into the playback or the redrawing.
+cpu_rate() {
+  sleep 0.5
+  local before
+  before=$(cpu_ticks "$1")
+  sleep 5
+  awk -v a="$before" -v b="$(cpu_ticks "$1")" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN {printf "%.1f", (b - a) * 1000 / hz / 5}'
+}
+click_client "$solve_x" "$solve_y"
+xdotool mousemove 0 0
+playback_cpu=$(cpu_rate "$app_pid")
+xdotool windowfocus --sync "$window" key Escape
+wait "$app_pid"
+"$minimal" --redraw-every 50 &
+app_pid=$!
+window=$(wait_window Minimal)
+redraw_cpu=$(cpu_rate "$app_pid")
+xdotool windowfocus --sync "$window" key Escape
+wait "$app_pid"
+app_pid=""
+echo "CPU ms per second: playback of 12 disks $playback_cpu, minimal redrawing every 50 ms $redraw_cpu"
+row "CPU during playback of 12 disks, per second over 5 s" \
+  "$playback_cpu ms (minimal redrawing every 50 ms: $redraw_cpu ms)" "at most the minimal's"
+
+echo "== Pace"
+pace=$(build-bench/bench/bench_playback_pace 8)
+echo "$pace"
+row "playback of 8 disks from the start" "${pace#disks 8: }" "256 ticks, error within 1 %"
+
+echo
+echo "| figure | measured | goal |"
+echo "|---|---|---|"
+printf '%s\n' "${summary[@]}"
