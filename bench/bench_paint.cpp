@@ -28,9 +28,11 @@ class Game {
   platform::TestWindowHost& Host() { return host_; }
   platform::DrawingContext& Window() { return window_; }
 
-  // One paint message with this clip box, as the window sends it.
+  // One paint message with this clip box, the window confined to it as the hosts confine it.
   void Paint(const Rect& clip) {
+    window_.ClipTo(clip);
     dlg_.OnPaint(window_, clip);
+    window_.ResetClip();
     host_.ClearInvalidated();
   }
 

@@ -56,6 +56,11 @@ class DrawingContext {
   // scales the whole picture.
   void DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha);
 
+  // Confines every later operation to rect, as a window confines a paint to the area being
+  // repainted, until ResetClip.
+  void ClipTo(const Rect& rect);
+  void ResetClip();
+
   // Copies sourceRect of source to (destX, destY), replacing what was there.
   void CopyFrom(const DrawingContext& source, const Rect& sourceRect, int destX, int destY);
 

@@ -2,8 +2,6 @@
 // bitmaps and copies. Every operation leaves the cairo state as it found it.
 #include "platform/DrawingContext.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -61,6 +59,40 @@ void AddCornerArc(cairo_t* cr, double cx, double cy, double rx, double ry, doubl
   cairo_set_matrix(cr, &saved);
 }
 
+bool IsIdentity(const cairo_matrix_t& m) {
+  return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0;
+}
+
+// Fills are the scene's most frequent operation, and for the small rectangles of the board
+// cairo's path machinery costs more than the pixels: on a plain image they are written
+// directly. False where cairo has to do it.
+bool FillPixels(DrawingContextImpl& dc, const Rect& rect, Colour colour) {
+  cairo_surface_t* surface = dc.surface;
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+  cairo_matrix_t matrix;
+  cairo_get_matrix(dc.cr, &matrix);
+  if (!IsIdentity(matrix)) return false;
+  cairo_surface_flush(surface);
+  uint8_t* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return false;
+
+  Rect area = IntersectRect(rect, Rect{0, 0, cairo_image_surface_get_width(surface),
+                                       cairo_image_surface_get_height(surface)});
+  if (dc.clip) area = IntersectRect(area, *dc.clip);
+  if (area.IsEmpty()) return true;
+  const int stride = cairo_image_surface_get_stride(surface);
+  const uint32_t pixel = 0xFF000000u | uint32_t{RedOf(colour)} << 16 |
+                         uint32_t{GreenOf(colour)} << 8 | uint32_t{BlueOf(colour)};
+  for (int y = area.top; y < area.bottom; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    std::fill(row + area.left, row + area.right, pixel);
+  }
+  cairo_surface_mark_dirty_rectangle(surface, area.left, area.top, area.Width(), area.Height());
+  return true;
+}
+
 }  // namespace
 
 DrawingContextImpl::DrawingContextImpl(cairo_surface_t* target)
@@ -97,7 +129,7 @@ int DrawingContext::Width() const { return impl_->width; }
 int DrawingContext::Height() const { return impl_->height; }
 
 void DrawingContext::FillRect(const Rect& rect, Colour colour) {
-  if (rect.IsEmpty()) return;
+  if (rect.IsEmpty() || FillPixels(*impl_, rect, colour)) return;
   cairo_t* cr = impl_->cr;
   SavedState saved(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -131,10 +163,7 @@ void DrawingContext::DrawText(std::u16string_view text, const Rect& rect, uint32
   AddRect(cr, rect);
   cairo_clip(cr);
   SetSourceColour(cr, impl_->textColor);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, line.scaleX, 1.0);
-  cairo_move_to(cr, -line.originX, -line.originY);
-  pango_cairo_show_layout(cr, line.layout.get());
+  cairo_mask_surface(cr, line.mask.get(), x + line.maskX, y + line.maskY);
 }
 
 Pen DrawingContext::SelectPen(const Pen& pen) {
@@ -231,6 +260,20 @@ void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t 
   } else {
     cairo_paint_with_alpha(cr, constantAlpha / 255.0);
   }
+}
+
+// Every operation brackets its own changes with cairo_save and cairo_restore, so this clip
+// stays under them until it is reset.
+void DrawingContext::ClipTo(const Rect& rect) {
+  cairo_reset_clip(impl_->cr);
+  AddRect(impl_->cr, rect);
+  cairo_clip(impl_->cr);
+  impl_->clip = rect;
+}
+
+void DrawingContext::ResetClip() {
+  cairo_reset_clip(impl_->cr);
+  impl_->clip.reset();
 }
 
 // Only the part of sourceRect that lies on the source is copied.

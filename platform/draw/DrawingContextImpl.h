@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <optional>
+
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/draw/TextLayoutCache.h"
@@ -24,6 +26,7 @@ struct DrawingContextImpl {
   Pen pen;
   int penX = 0;
   int penY = 0;
+  std::optional<Rect> clip;  // what ClipTo set, in surface pixels
   // Text is shown in this face while no font is selected.
   Font defaultFont{FontDescription{}};
   TextLayoutCache layouts;

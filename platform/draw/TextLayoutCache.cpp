@@ -64,6 +64,30 @@ double WidthScale(PangoContext* context, const Font& font) {
   return natural > 0 ? wanted * double{PANGO_SCALE} / natural : 1.0;
 }
 
+// Renders the line's glyphs as they would land on a surface at a whole-pixel position: the same
+// scale and font options, and coverage summed as the compositor sums it for a run of glyphs.
+void RenderMask(TextLayout& line) {
+  PangoRectangle ink;
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(line.layout.get(), &ink, &logical);
+  // One spare pixel on each side for what the stretch and the smoothing spill.
+  const int left = static_cast<int>(std::floor((ink.x - logical.x) * line.scaleX)) - 1;
+  const int right =
+      static_cast<int>(std::ceil((ink.x + ink.width - logical.x) * line.scaleX)) + 1;
+  const int top = ink.y - logical.y - 1;
+  const int bottom = ink.y + ink.height - logical.y + 1;
+  line.maskX = left;
+  line.maskY = top;
+  line.mask.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, right - left, bottom - top));
+  cairo_t* cr = cairo_create(line.mask.get());
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_translate(cr, -left, -top);
+  cairo_scale(cr, line.scaleX, 1.0);
+  cairo_move_to(cr, -line.originX, -line.originY);
+  pango_cairo_show_layout(cr, line.layout.get());
+  cairo_destroy(cr);
+}
+
 }  // namespace
 
 TextLayoutCache::TextLayoutCache() : context_(NewContext()) {}
@@ -96,6 +120,7 @@ TextLayout TextLayoutCache::Shape(std::u16string_view text, const Font& font) co
   line.originY = logical.y;
   line.width = static_cast<int>(std::lround(logical.width * line.scaleX));
   line.height = logical.height;
+  RenderMask(line);
   return line;
 }
 

@@ -1,6 +1,7 @@
 // Pango layouts of the lines a drawing context has shown, kept so that repaints skip shaping.
 #pragma once
 
+#include <cairo.h>
 #include <pango/pango.h>
 
 #include <map>
@@ -19,6 +20,11 @@ struct GObjectUnref {
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
+struct SurfaceDestroy {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
+
 // One shaped line; sizes are in device pixels, after the font's horizontal scale.
 struct TextLayout {
   GObjectPtr<PangoLayout> layout;
@@ -28,6 +34,11 @@ struct TextLayout {
   int originY = 0;
   int width = 0;
   int height = 0;
+  // The glyphs' coverage, rendered once, so that a repaint only blends it in the text colour;
+  // its top-left corner sits at (maskX, maskY) from the logical box's.
+  SurfacePtr mask;
+  int maskX = 0;
+  int maskY = 0;
 };
 
 class TextLayoutCache {

@@ -153,7 +153,12 @@ void GtkWindowHost::Paint(cairo_t* cr) {
   const Rect client = ClientInWindow();
   if (IntersectRect(clipBox, client) != clipBox) client_->OnNcPaint(*frame_, WindowRect());
   const Rect clientClip = OffsetRect(IntersectRect(clipBox, client), -kFrameLeft, -kFrameTop);
-  if (!clientClip.IsEmpty()) client_->OnPaint(*clientLayer_, clientClip);
+  if (!clientClip.IsEmpty()) {
+    // As on a window's paint, the client's drawing lands only inside the area being repainted.
+    clientLayer_->ClipTo(clientClip);
+    client_->OnPaint(*clientLayer_, clientClip);
+    clientLayer_->ResetClip();
+  }
 
   // GTK has clipped cr to the area being repainted.
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

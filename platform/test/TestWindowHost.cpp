@@ -66,7 +66,10 @@ void TestWindowHost::PaintPending() {
 void TestWindowHost::PaintClient(const Rect& clipBox) {
   const Rect clip = IntersectRect(clipBox, ClientRect());
   if (clip.IsEmpty()) return;
+  // As on a window's paint, the client's drawing lands only inside the clip box.
+  paintTarget_->ClipTo(clip);
   Client().OnPaint(*paintTarget_, clip);
+  paintTarget_->ResetClip();
   // A real window lets a paint change only the pixels under its clip box.
   clientLayer_->CopyFrom(*paintTarget_, clip, clip.left, clip.top);
 }
