@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtk-3-dev fonts-arphic-uming
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps x11-utils imagemagick
+  xvfb xauth xdotool x11-apps x11-utils imagemagick time
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )
