@@ -4,9 +4,12 @@
 #include <string>
 
 #include "app/CZorvanApp.h"
+#include "platform/FontCaches.h"
 #include "platform/gtk/GtkHost.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunGame(int argc, char** argv) {
   std::string failure;
   const std::unique_ptr<platform::WindowHost> host =
       platform::CreateGtkWindowHost(argc, argv, &failure);
@@ -17,4 +20,13 @@ int main(int argc, char** argv) {
   CZorvanApp app(host.get());
   app.InitInstance();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = RunGame(argc, argv);
+  // Once the window is gone, what text drawing cached goes too, so the exit is clean.
+  platform::ReleaseFontCaches();
+  return status;
 }

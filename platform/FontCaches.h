@@ -1,0 +1,10 @@
+// Letting go of the fonts and font matches that text drawing gathers for the whole process.
+#pragma once
+
+namespace platform {
+
+// Drops the shared font map, and with it every font, font set and match cached in it, so that a
+// clean exit leaves nothing of them behind. Text drawn afterwards builds the caches anew.
+void ReleaseFontCaches();
+
+}  // namespace platform

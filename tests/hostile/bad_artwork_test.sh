@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Starts copies of the real game beside image folders that are missing, empty, unreadable, made
+# of folders, truncated, random or of absurd size. Each time the game starts with a working title
+# strip; a bad close image leaves a close button of no size, so Escape ends the game, and with a
+# good one its click does.
+# Functions reached only through wait_for and the case table look unreachable to shellcheck.
+# shellcheck disable=SC2317
+set -u
+here=$(dirname "$0")
+# shellcheck source=tests/window/x_session.sh
+source "$here/../window/x_session.sh"
+# shellcheck source=tests/support/scene_points.sh
+source "$here/../support/scene_points.sh"
+
+zorvan="$1"
+artwork="$(dirname "$zorvan")/image"
+names=(img_close.gif img_btn_normal.png img_btn_hover.png img_bar_01.jpg img_bk_01.png img_ai.jpg
+  img_menu_bk_01.jpg)
+start_xvfb
+# A failed allocation answers null, as plain malloc does, instead of ending a sanitizer build.
+export ASAN_OPTIONS="allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+scene_points "$artwork"
+
+# The game finds image/ beside its own executable, so each case runs a copy in a folder of its
+# own, which the user nobody may enter.
+chmod 755 "$work"
+game_dir="$work/game"
+mkdir -p "$game_dir"
+cp "$zorvan" "$game_dir/zorvan"
+images="$game_dir/image"
+
+# Setups: each fills $images (or not) and names the files it spoils; the close image is good
+# unless img_close.gif is among them.
+spoiled=()
+no_folder() { spoiled=("${names[@]}"); }
+empty_folder() {
+  mkdir "$images"
+  spoiled=("${names[@]}")
+}
+# Root reads any file whatever its mode, so this case runs the game as nobody.
+unreadable_files() {
+  cp -r "$artwork" "$images"
+  chmod 000 "$images"/*
+  spoiled=("${names[@]}")
+}
+folders_for_files() {
+  mkdir "$images"
+  for name in "${names[@]}"; do mkdir "$images/$name"; done
+  spoiled=("${names[@]}")
+}
+truncated_files() {
+  cp -r "$artwork" "$images"
+  spoiled=("${names[@]:1}")
+  for name in "${spoiled[@]}"; do
+    head -c $(($(stat -c %s "$artwork/$name") / 2)) "$artwork/$name" >"$images/$name"
+  done
+}
+# The same bytes every run, so a failure can be repeated.
+random_files() {
+  mkdir "$images"
+  spoiled=("${names[@]}")
+  local seed=1
+  for name in "${names[@]}"; do
+    LC_ALL=C awk -v seed=$((seed++)) 'BEGIN { srand(seed); for (i = 0; i < 3000; i++) printf "%c", int(rand() * 256) }' \
+      >"$images/$name"
+  done
+}
+# A PNG whose header declares 60000 x 60000 pixels, under every name but the close image's.
+huge_pictures() {
+  cp -r "$artwork" "$images"
+  spoiled=("${names[@]:1}")
+  for name in "${spoiled[@]}"; do cp "$here/huge.png" "$images/$name"; done
+}
+
+run_case() {
+  local setup=$1
+  echo "--- $setup"
+  rm -rf "$images"
+  "$setup"
+  local launcher="$game_dir/zorvan"
+  if [ "$setup" = unreadable_files ]; then
+    launcher="$work/as_nobody.sh"
+    printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups "%s"\n' \
+      "$game_dir/zorvan" >"$launcher"
+    chmod 755 "$launcher"
+  fi
+  if ! start_game "$launcher"; then
+    fail "$setup: no window"
+    cat "$work/game.log"
+    return
+  fi
+  geometry "$window"
+  shoot
+  local strip
+  strip=$(client_pixel "400 2")
+  if [ "$strip" = B48C4E ]; then pass "$setup: title strip tan"; else fail "$setup: title strip is $strip"; fi
+  # The menu buttons' face has a tan rim that the middle column below the strip crosses; with no
+  # picture at all, nothing there is tan.
+  if [ ${#spoiled[@]} -eq ${#names[@]} ]; then
+    if convert "$work/shot.png" -crop "1x130+$((X + 1 + 242))+$((Y + 1 + 31))" -format %c histogram:info: |
+      grep -q '#B48C4E'; then
+      fail "$setup: a button face is drawn without its picture"
+    else
+      pass "$setup: no button face"
+    fi
+  fi
+
+  if [[ " ${spoiled[*]} " == *" img_close.gif "* ]]; then
+    # Where the close button would be is title strip: a click there moves the window instead.
+    click_client "$close_point"
+    sleep 0.3
+    if is_gone; then fail "$setup: a close button of no size ended the game"; fi
+    xdo windowfocus --sync "$window"
+    xdo key Escape
+    end_status 3
+    if [ "$status" = 0 ]; then pass "$setup: Escape ends it with status 0"; else fail "$setup: Escape: $status"; fi
+  else
+    click_client "$close_point"
+    end_status 3
+    if [ "$status" = 0 ]; then pass "$setup: the close button ends it with status 0"; else fail "$setup: close: $status"; fi
+  fi
+  if [ "$status" != 0 ]; then
+    kill "$game" 2>/dev/null
+    tail -n 20 "$work/game.log"
+  fi
+}
+
+for setup in no_folder empty_folder unreadable_files folders_for_files truncated_files \
+  random_files huge_pictures; do
+  run_case "$setup"
+done
+finish
