@@ -1,0 +1,164 @@
+// Any sequence of window messages to the real main dialog on the headless host, with the game's
+// own artwork: after each one the position keeps its invariants and one of the three screens is
+// active. One dialog lives for one input; the input ends where the dialog ends its run.
+//
+// Format: the first byte of each message picks its kind; the numbers that follow are signed
+// 16-bit little-endian, so negative points and points far outside the window occur.
+//   mouse (5 kinds): key-state byte, x, y     non-client move, hit test: screen x, y
+//   timer tick: id                             system command: id
+//   paint: left, top, right, bottom            paint what is pending, Enter, Escape, close
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/CZorvanDlg.h"
+#include "platform/test/TestWindowHost.h"
+#include "puzzle/CheckInvariants.h"
+
+namespace {
+
+using platform::MouseMessage;
+using platform::TestWindowHost;
+
+class Reader {
+ public:
+  Reader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  bool Byte(uint8_t* out) {
+    if (at_ >= size_) return false;
+    *out = data_[at_++];
+    return true;
+  }
+  bool Number(int32_t* out) {
+    if (size_ - at_ < 2) return false;
+    const auto bits = static_cast<uint16_t>(data_[at_] | (data_[at_ + 1] << 8));
+    *out = static_cast<int16_t>(bits);
+    at_ += 2;
+    return true;
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 0;
+};
+
+enum Kind : uint8_t {
+  kMove,
+  kLeftDown,
+  kLeftUp,
+  kRightDown,
+  kRightUp,
+  kNcMove,
+  kHitTest,
+  kTick,
+  kSysCommand,
+  kPaint,
+  kPaintPending,
+  kEnter,
+  kEscape,
+  kClose,
+  kKindCount
+};
+
+// Delivers the next message; false when the input has no whole message left.
+bool Deliver(Reader& in, TestWindowHost& host) {
+  uint8_t kind = 0;
+  if (!in.Byte(&kind)) return false;
+  int32_t a = 0;
+  int32_t b = 0;
+  int32_t c = 0;
+  int32_t d = 0;
+  uint8_t flags = 0;
+  switch (static_cast<Kind>(kind % kKindCount)) {
+    case kMove:
+    case kLeftDown:
+    case kLeftUp:
+    case kRightDown:
+    case kRightUp: {
+      if (!in.Byte(&flags) || !in.Number(&a) || !in.Number(&b)) return false;
+      static constexpr MouseMessage kMessages[] = {MouseMessage::Move, MouseMessage::LeftDown,
+                                                   MouseMessage::LeftUp, MouseMessage::RightDown,
+                                                   MouseMessage::RightUp};
+      // The five key-state bits the window system reports.
+      host.Mouse(kMessages[kind % kKindCount], flags & 0x1F, a, b);
+      return true;
+    }
+    case kNcMove:
+      if (!in.Number(&a) || !in.Number(&b)) return false;
+      host.NcMouseMove(platform::Point{a, b});
+      return true;
+    case kHitTest:
+      if (!in.Number(&a) || !in.Number(&b)) return false;
+      host.HitTest(platform::Point{a, b});
+      return true;
+    case kTick:
+      if (!in.Number(&a)) return false;
+      host.Tick(a);
+      return true;
+    case kSysCommand:
+      if (!in.Number(&a)) return false;
+      host.SysCommand(a);
+      return true;
+    case kPaint:
+      if (!in.Number(&a) || !in.Number(&b) || !in.Number(&c) || !in.Number(&d)) return false;
+      host.Paint(Rect{a, b, c, d});
+      return true;
+    case kPaintPending:
+      host.PaintPending();
+      return true;
+    case kEnter:
+      host.PressEnter();
+      return true;
+    case kEscape:
+      host.PressEscape();
+      return true;
+    case kClose:
+    case kKindCount:
+      host.Close();
+      return true;
+  }
+  return false;
+}
+
+[[noreturn]] void Broken(const char* what, const std::string& detail) {
+  std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+  std::abort();
+}
+
+ShippedFiles Artwork() { return ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", ""}; }
+
+}  // namespace
+
+// Draws every screen once, so that the font caches are full before the first input: what they
+// gather lives for the whole process and is not an input's leak.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  TestWindowHost host;
+  CZorvanDlg dlg(&host, Artwork());
+  host.Open(dlg);
+  host.PaintWindow();
+  dlg.OnNewGame(nullptr, nullptr);
+  host.PaintPending();
+  dlg.OnLevelChosen(dlg.m_pLevelButtons[0].get(), nullptr);
+  host.PaintPending();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  TestWindowHost host;
+  CZorvanDlg dlg(&host, Artwork());
+  host.Open(dlg);
+  host.PaintWindow();
+  Reader in(data, size);
+  while (!host.Ended() && Deliver(in, host)) {
+    const std::string broken = CheckInvariants(*dlg.m_pBoard->State);
+    if (!broken.empty()) Broken("position", broken);
+    const ATControlContainer* active = dlg.m_pActiveScreen;
+    if (active != dlg.m_pMenuScreen.get() && active != dlg.m_pLevelScreen.get() &&
+        active != dlg.m_pGameScreen.get()) {
+      Broken("active screen", "none of the three");
+    }
+  }
+  return 0;
+}
