@@ -109,6 +109,8 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap Bitmap::FromFile(const std::string& path) {
   Bitmap bitmap;
+  // A fifo or device would block the start-up read forever, or never end.
+  if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) return bitmap;
   int width = 0;
   int height = 0;
   GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);

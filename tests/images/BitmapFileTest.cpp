@@ -1,6 +1,7 @@
 // Reading picture files: pixel layout and alpha flag of good files, an empty picture for every
 // kind of bad one, and the committed artwork's sizes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -183,6 +184,9 @@ TEST(BitmapFile, AnythingThatIsNotAWholePictureGivesAnEmptyOne) {
 
   std::filesystem::create_directory(folder / "folder.png");
   EXPECT_TRUE(platform::Bitmap::FromFile(folder / "folder.png").IsEmpty()) << "a directory";
+  // Nobody writes to this fifo: a reader of it would wait forever.
+  ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+  EXPECT_TRUE(platform::Bitmap::FromFile(folder / "fifo.png").IsEmpty()) << "a fifo";
 }
 
 TEST(BitmapFile, CommittedArtworkHasTheSizesTheLayoutNeeds) {
