@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-// Spacing in pixels, after the proportions of a small Windows-style message box.
+// Spacing in pixels, after the proportions of a classic small message box.
 constexpr int kMargin = 20;
 constexpr int kIconGap = 14;
 constexpr int kLineGap = 6;

@@ -130,9 +130,9 @@ click_and_wait_change() {
 # "s k j" given; checked at its centre and two inner corners.
 disks_at() {
   shoot
-  local spec s k j l t r b colour
-  for spec in "$@"; do
-    read -r s k j <<<"$spec"
+  local placed s k j l t r b colour
+  for placed in "$@"; do
+    read -r s k j <<<"$placed"
     read -r l t r b <<<"$(disk_rect "$s" "$k" "$j")"
     colour=$(disk_colour "$s")
     for xy in "$(((l + r) / 2)) $(((t + b) / 2))" "$l $t" "$((r - 1)) $((b - 1))"; do
