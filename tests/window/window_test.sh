@@ -7,90 +7,20 @@
 set -u
 
 zorvan="$1"
-work=$(mktemp -d)
-pids=()
-failures=0
+# shellcheck source=tests/window/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+start_xvfb
+display_number=${DISPLAY#:}
 
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-pass() { echo "ok: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Polls a command every 50 ms until it succeeds or the seconds run out.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 20))
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
-# The server picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp -wr 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-if ! wait_for 10 test -s "$work/display"; then
-  echo "FAIL: Xvfb did not start"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-display_number=$(head -n1 "$work/display")
-export DISPLAY=":$display_number" GDK_BACKEND=x11 NO_AT_BRIDGE=1
-# In a sanitizer build, leaks end the game with a failure status: fontconfig keeps its cache for
-# the life of the process on purpose, anything of ours still counts.
-echo "leak:libfontconfig.so" >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-xdo() { timeout 5 xdotool "$@"; }
-
-game=""
-window=""
-find_window() {
-  window=$(xdo search --onlyvisible --name '^Zorvan$' 2>/dev/null | head -n1)
-  [ -n "$window" ]
-}
-start_game() {
-  "$zorvan" >"$work/game.log" 2>&1 &
-  game=$!
-  pids+=("$game")
-  # The first GTK program on a fresh server is slow to start.
-  wait_for 20 find_window
-}
-is_gone() { ! kill -0 "$game" 2>/dev/null; }
-# Waits up to the given seconds for the game to end; sets status to its exit status, or to
-# "running".
-end_status() {
-  status=running
-  if wait_for "$1" is_gone; then
-    wait "$game"
-    status=$?
-  fi
-}
-geometry() {
-  eval "$(xdo getwindowgeometry --shell "$window")"
-}
-shoot() { timeout 10 import -window root "$work/shot.png"; }
-# Hex colour of one screen pixel in the last shot.
-pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 focus() { xdo windowfocus --sync "$window"; }
 
 # --- Size, place, frame, shape and title strip.
-if ! start_game; then
+if ! start_game "$zorvan"; then
   fail "no window titled Zorvan appeared"
   cat "$work/game.log"
   exit 1
 fi
-geometry
+geometry "$window"
 if [ "$WIDTH" = 488 ] && [ "$HEIGHT" = 302 ]; then pass "488 x 302"; else fail "size ${WIDTH}x${HEIGHT}"; fi
 if [ "$X" = $(((1024 - 488) / 2)) ] && [ "$Y" = $(((768 - 302) / 2)) ]; then
   pass "centred"
@@ -131,14 +61,14 @@ for step in 1 2 3 4 5; do
 done
 xdo mouseup 1
 moved() {
-  geometry
+  geometry "$window"
   [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]
 }
 if wait_for 2 moved; then pass "dragging the title strip moves the window"; else fail "window at $X,$Y after a drag of 50,40 from $x0,$y0"; fi
 
 # --- The system menu: a right click on the caption and Alt+Space open it; Escape closes it
 # without ending the game; its Close entry ends the game.
-geometry
+geometry "$window"
 menu_covers() {
   shoot
   [ "$(pixel "$1" "$2")" != B48C4E ]
@@ -165,7 +95,7 @@ if [ "$status" = 0 ]; then pass "Close in the system menu ends with status 0"; e
 
 # --- Keys that end the game, each within 2 seconds and with status 0.
 for key in Escape Return alt+F4; do
-  if ! start_game; then
+  if ! start_game "$zorvan"; then
     fail "no window for the $key run"
     continue
   fi
@@ -188,5 +118,4 @@ for display in "" ":$((display_number + 500))"; do
   fi
 done
 
-[ "$failures" -eq 0 ] || echo "$failures check(s) failed"
-exit $((failures > 0))
+finish
