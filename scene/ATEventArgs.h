@@ -3,19 +3,12 @@
 
 #include <cstdint>
 
+#include "platform/MouseFlags.h"
 #include "platform/Rect.h"
 
 namespace platform {
 class DrawingContext;
 }
-
-enum MouseFlags : int32_t {
-  kMouseLeftButton = 0x01,
-  kMouseRightButton = 0x02,
-  kMouseShift = 0x04,
-  kMouseControl = 0x08,
-  kMouseMiddleButton = 0x10,
-};
 
 struct ATMouseEventArgs {
   int32_t Flags = 0;

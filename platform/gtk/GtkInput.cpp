@@ -12,11 +12,11 @@ namespace {
 
 int32_t KeyState(guint state) {
   int32_t flags = 0;
-  if (state & GDK_BUTTON1_MASK) flags |= kKeyLeftButton;
-  if (state & GDK_BUTTON3_MASK) flags |= kKeyRightButton;
-  if (state & GDK_SHIFT_MASK) flags |= kKeyShift;
-  if (state & GDK_CONTROL_MASK) flags |= kKeyControl;
-  if (state & GDK_BUTTON2_MASK) flags |= kKeyMiddleButton;
+  if (state & GDK_BUTTON1_MASK) flags |= kMouseLeftButton;
+  if (state & GDK_BUTTON3_MASK) flags |= kMouseRightButton;
+  if (state & GDK_SHIFT_MASK) flags |= kMouseShift;
+  if (state & GDK_CONTROL_MASK) flags |= kMouseControl;
+  if (state & GDK_BUTTON2_MASK) flags |= kMouseMiddleButton;
   return flags;
 }
 

@@ -39,7 +39,7 @@ HostAction RoutePointer(const PointerEvent& event, bool captured, WindowClient& 
     if (!press || hit != HitTestResult::Caption) return HostAction::None;
     return event.button == PointerButton::Left ? HostAction::BeginMove : HostAction::ShowSystemMenu;
   }
-  const int32_t flag = event.button == PointerButton::Left ? kKeyLeftButton : kKeyRightButton;
+  const int32_t flag = event.button == PointerButton::Left ? kMouseLeftButton : kMouseRightButton;
   const int32_t keyState = press ? (event.keyState | flag) : (event.keyState & ~flag);
   client.OnMouse(ButtonMessage(event.button, press), keyState, at.x, at.y);
   return HostAction::None;

@@ -4,18 +4,10 @@
 
 #include <cstdint>
 
+#include "platform/MouseFlags.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
-
-// Key-state flags of the mouse messages.
-enum KeyStateFlags : int32_t {
-  kKeyLeftButton = 0x01,
-  kKeyRightButton = 0x02,
-  kKeyShift = 0x04,
-  kKeyControl = 0x08,
-  kKeyMiddleButton = 0x10,
-};
 
 enum class PointerButton { Left, Middle, Right };
 
