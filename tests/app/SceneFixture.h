@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -19,6 +18,7 @@
 #include "app/ShippedFiles.h"
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -50,27 +50,6 @@ struct ArtSizes {
 
 // The sizes of the worked layout example.
 constexpr ArtSizes kExampleArt{{24, 24}, {200, 60}, {96, 32}};
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorvan-scene-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  // Ends in '/'.
-  std::string Path() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Runs a program without a shell; true when it exits with status 0.
 inline bool Run(const std::vector<std::string>& arguments) {
@@ -114,10 +93,11 @@ class FixtureArt {
     WritePicture(folder, "img_menu_bk_01.jpg", {16, 8}, Rgb(60, 60, 60));
   }
 
-  std::string Folder() const { return folder_.Path(); }
+  // Ends in '/'.
+  std::string Folder() const { return folder_.Path().string() + "/"; }
 
  private:
-  TempFolder folder_;
+  test_support::TempFolder folder_;
 };
 
 // The dialog on a headless window of the given client size, opened as a real host opens it.
