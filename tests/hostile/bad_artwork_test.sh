@@ -90,7 +90,7 @@ run_case() {
     return
   fi
   geometry "$window"
-  shoot
+  shoot_painted
   local strip
   strip=$(client_pixel "400 2")
   if [ "$strip" = B48C4E ]; then pass "$setup: title strip tan"; else fail "$setup: title strip is $strip"; fi

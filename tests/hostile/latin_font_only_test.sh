@@ -31,7 +31,7 @@ if ! start_game "$zorvan"; then
   finish
 fi
 geometry "$window"
-shoot
+shoot_painted
 # "  Zorvan - v1.0" stands left-aligned in the 30-pixel strip: its first 120 client pixels hold
 # the Latin text and tan around it.
 colours=$(convert "$work/shot.png" -crop "120x30+$((X + 1))+$((Y + 1))" -format %c histogram:info:)

@@ -45,7 +45,7 @@ check_runs() {
     return
   fi
   geometry "$window"
-  shoot
+  shoot_painted
   # Client coordinates are window coordinates less the one-pixel frame.
   local strip
   strip=$(pixel $((X + 1 + 400)) $((Y + 1 + 2)))

@@ -28,7 +28,7 @@ else
   fail "placed at $X,$Y, not centred"
 fi
 
-shoot
+shoot_painted
 check_pixel() {
   local what=$1 x=$2 y=$3 expected=$4
   local got

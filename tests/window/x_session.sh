@@ -93,3 +93,7 @@ geometry() { eval "$(xdo getwindowgeometry --shell "$1")"; }
 shoot() { timeout 10 import -window root "$work/shot.png"; }
 # Hex colour of one screen pixel in the last shot.
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
+# The window maps before its first paint lands: shoots until the title strip (client 400, 2) of
+# the window at X, Y shows its tan, for at most three seconds; the last shot stays either way.
+title_strip_painted() { shoot && [ "$(pixel $((X + 1 + 400)) $((Y + 1 + 2)))" = B48C4E ]; }
+shoot_painted() { wait_for 3 title_strip_painted; }
