@@ -82,16 +82,20 @@ if open_about "first opening"; then
   dy=$((ay + ah / 2 - gy - 151))
   if [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]; then pass "centred on the game"; else fail "off centre by $dx,$dy"; fi
 
-  shoot
+  # The icon's frame crosses its middle row; the text starts right of the icon. The box maps
+  # before it paints, so this looks again for a bounded while.
+  icon_shows() {
+    shoot
+    local background
+    background=$(pixel $((ax + 2)) $((ay + 2)))
+    for ((x = ax + 10; x < ax + 80; x += 2)); do
+      [ "$(pixel "$x" $((ay + 44)))" != "$background" ] && return 0
+    done
+    return 1
+  }
+  if wait_for 3 icon_shows; then pass "the icon shows"; else fail "no icon left of the text"; fi
   # ABOUT_SHOT names a file to keep the screenshot in, for a person to look at.
   if [ -n "${ABOUT_SHOT:-}" ]; then cp "$work/shot.png" "$ABOUT_SHOT"; fi
-  background=$(pixel $((ax + 2)) $((ay + 2)))
-  # The icon's frame crosses its middle row; the text starts right of the icon.
-  icon_seen=no
-  for ((x = ax + 10; x < ax + 80; x += 2)); do
-    if [ "$(pixel "$x" $((ay + 44)))" != "$background" ]; then icon_seen=yes; break; fi
-  done
-  if [ "$icon_seen" = yes ]; then pass "the icon shows"; else fail "no icon left of the text"; fi
 
   # While the box is open the game's own close button does nothing.
   xdo mousemove $((gx + 1 + 471)) $((gy + 1 + 16))
