@@ -51,8 +51,9 @@ start_xvfb() {
   fi
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY GDK_BACKEND=x11 NO_AT_BRIDGE=1
-  # In a sanitizer build fontconfig's cache, kept for the life of the process, is no leak of ours.
-  echo "leak:libfontconfig.so" >"$work/lsan.supp"
+  # In a sanitizer build fontconfig's cache, kept for the life of the process, is no leak of
+  # ours, nor is the thread attribute buffer the C library loses as a thread starts.
+  printf 'leak:libfontconfig.so\nleak:__pthread_getattr_np\n' >"$work/lsan.supp"
   export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
