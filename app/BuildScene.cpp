@@ -105,7 +105,8 @@ void CZorvanDlg::BuildScene() {
                  {m_pTitleBar.get(), m_pBarControl.get(), m_pSeparator.get(),
                   m_pBackgroundControl.get(), m_pCloseButton.get(), m_pBackButton.get()});
 
-  m_pBoard = std::make_unique<ZorvanContainer>(0, 101, W, H, m_pHost);
+  m_pBoard = std::make_unique<ZorvanContainer>(
+      0, 101, W, H, [host = m_pHost](const Rect& rect) { host->Invalidate(rect); });
   m_pBoard->StartGame(6);
   m_pGameScreen->AddSharedChild(m_pBoard.get());
 

@@ -97,17 +97,17 @@ void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t 
   }
 }
 
-void CZorvanDlg::OnNcMouseMove(platform::Point screen) {
+void CZorvanDlg::OnNcMouseMove(Point screen) {
   // Lets the controls under the title strip see that the pointer has left them.
-  const platform::Point client = m_pHost->ScreenToClient(screen);
+  const Point client = m_pHost->ScreenToClient(screen);
   ATMouseEventArgs args;
   args.X = client.x;
   args.Y = client.y;
   m_pActiveScreen->OnMouseMove(&args);
 }
 
-platform::HitTestResult CZorvanDlg::OnNcHitTest(platform::Point screen) {
-  const platform::Point client = m_pHost->ScreenToClient(screen);
+platform::HitTestResult CZorvanDlg::OnNcHitTest(Point screen) {
+  const Point client = m_pHost->ScreenToClient(screen);
   if (PtInRect(m_pCloseButton->AbsoluteRect(), client.x, client.y)) {
     return platform::HitTestResult::Client;
   }

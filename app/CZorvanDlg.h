@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/ShippedFiles.h"
+#include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/WindowHost.h"
-#include "puzzle/ZorvanContainer.h"
 #include "scene/ATCImageImage.h"
 #include "scene/ATControl.h"
 #include "scene/ATControlContainer.h"
@@ -45,8 +45,8 @@ class CZorvanDlg : public platform::WindowClient {
   void OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer) override;
   void OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox) override;
   void OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) override;
-  void OnNcMouseMove(platform::Point screen) override;
-  platform::HitTestResult OnNcHitTest(platform::Point screen) override;
+  void OnNcMouseMove(Point screen) override;
+  platform::HitTestResult OnNcHitTest(Point screen) override;
   void OnTimer(int id) override;
   bool OnSysCommand(int id) override;
   void OnOK() override;

@@ -49,7 +49,7 @@ class Game {
 
 Rect Client() { return Rect{0, 0, platform::kClientWidth, platform::kClientHeight}; }
 
-platform::Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 void BM_FloorCopyWholeBackBuffer(benchmark::State& run) {
   Game game;
@@ -69,7 +69,7 @@ void BM_BoardRepaintDuringDrag(benchmark::State& run) {
   Game game;
   game.ShowGame(12);
   CZorvanDlg& dlg = game.Dlg();
-  const platform::Point grip = Centre(dlg.m_pBoard->Disks[0]->AbsoluteRect());
+  const Point grip = Centre(dlg.m_pBoard->Disks[0]->AbsoluteRect());
   game.Host().Mouse(MouseMessage::LeftDown, kMouseLeftButton, grip.x, grip.y);
   const Rect board = dlg.m_pBoard->AbsoluteRect();
   int32_t step = 0;
@@ -84,7 +84,7 @@ void BM_ButtonHoverRepaint(benchmark::State& run) {
   Game game;
   CZorvanDlg& dlg = game.Dlg();
   const Rect button = dlg.m_pNewGameButton->AbsoluteRect();
-  const platform::Point inside = Centre(button);
+  const Point inside = Centre(button);
   bool hovered = false;
   for (auto _ : run) {
     hovered = !hovered;

@@ -44,10 +44,8 @@ class PaceProbe : public platform::WindowClient {
   void OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) override {
     dlg_.OnMouse(message, flags, x, y);
   }
-  void OnNcMouseMove(platform::Point screen) override { dlg_.OnNcMouseMove(screen); }
-  platform::HitTestResult OnNcHitTest(platform::Point screen) override {
-    return dlg_.OnNcHitTest(screen);
-  }
+  void OnNcMouseMove(Point screen) override { dlg_.OnNcMouseMove(screen); }
+  platform::HitTestResult OnNcHitTest(Point screen) override { return dlg_.OnNcHitTest(screen); }
   bool OnSysCommand(int id) override { return dlg_.OnSysCommand(id); }
   void OnOK() override { dlg_.OnOK(); }
   void OnCancel() override { dlg_.OnCancel(); }
@@ -113,7 +111,8 @@ int main(int argc, char** argv) {
   const int expectedTicks = (1 << disks);  // 2^n - 1 moves and the tick that stops
   const double nominal = probe.Ticks() * double{CZorvanDlg::kStepTimerPeriodMs};
   const double error = (probe.Milliseconds() - nominal) / nominal * 100;
-  std::printf("disks %d: ticks %d (expected %d), duration %.1f ms, nominal %.0f ms, error %+.3f %%\n",
-              disks, probe.Ticks(), expectedTicks, probe.Milliseconds(), nominal, error);
+  std::printf(
+      "disks %d: ticks %d (expected %d), duration %.1f ms, nominal %.0f ms, error %+.3f %%\n",
+      disks, probe.Ticks(), expectedTicks, probe.Milliseconds(), nominal, error);
   return 0;
 }

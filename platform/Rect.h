@@ -1,7 +1,12 @@
-// Integer rectangles with right and bottom exclusive, and the helpers the scene needs.
+// Integer points and rectangles with right and bottom exclusive, and the helpers the scene needs.
 #pragma once
 
 #include <cstdint>
+
+struct Point {
+  int32_t x = 0;
+  int32_t y = 0;
+};
 
 struct Rect {
   int32_t left = 0;

@@ -13,11 +13,6 @@ namespace platform {
 
 class DrawingContext;
 
-struct Point {
-  int32_t x = 0;
-  int32_t y = 0;
-};
-
 // The window's fixed client size, and the frame around it: the client starts at (1, 1) of the
 // window, which is 3 pixels wider and taller than the client.
 constexpr int32_t kClientWidth = 485;

@@ -87,11 +87,11 @@ bool Deliver(Reader& in, TestWindowHost& host) {
     }
     case kNcMove:
       if (!in.Number(&a) || !in.Number(&b)) return false;
-      host.NcMouseMove(platform::Point{a, b});
+      host.NcMouseMove(Point{a, b});
       return true;
     case kHitTest:
       if (!in.Number(&a) || !in.Number(&b)) return false;
-      host.HitTest(platform::Point{a, b});
+      host.HitTest(Point{a, b});
       return true;
     case kTick:
       if (!in.Number(&a)) return false;

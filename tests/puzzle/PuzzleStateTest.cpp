@@ -1,9 +1,9 @@
 // The position record: reset, the move rule, snapshots and the invariant check itself.
 #include <gtest/gtest.h>
 
-#include "Position.h"
 #include "puzzle/CheckInvariants.h"
 #include "puzzle/PuzzleState.h"
+#include "tests/puzzle/Position.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The planner: its exact queues from known positions, and a sweep over every legal position.
 #include <gtest/gtest.h>
 
-#include "Position.h"
 #include "puzzle/CheckInvariants.h"
 #include "puzzle/PuzzleState.h"
+#include "tests/puzzle/Position.h"
 
 namespace {
 

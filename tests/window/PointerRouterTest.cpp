@@ -11,7 +11,6 @@ namespace {
 using platform::HitTestResult;
 using platform::HostAction;
 using platform::MouseMessage;
-using platform::Point;
 using platform::PointerButton;
 using platform::PointerEvent;
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "BoardSupport.h"
+#include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
-#include "puzzle/ZorvanContainer.h"
+#include "tests/board/BoardSupport.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "BoardSupport.h"
-#include "Position.h"
+#include "board/ZorvanContainer.h"
 #include "platform/test/TestWindowHost.h"
 #include "puzzle/CheckInvariants.h"
-#include "puzzle/ZorvanContainer.h"
+#include "tests/board/BoardSupport.h"
+#include "tests/puzzle/Position.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Disk pieces and their colours.
-#include "puzzle/DiskControl.h"
+#include "board/DiskControl.h"
 
 Colour DiskColour(int32_t index) {
   return Rgb(static_cast<uint8_t>((20 * index + 30) % 256),

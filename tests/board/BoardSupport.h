@@ -4,21 +4,24 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <utility>
 
+#include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
 #include "platform/Rect.h"
 #include "platform/WindowHost.h"
-#include "puzzle/ZorvanContainer.h"
 #include "scene/ATControl.h"
 
 // 480 x 199 at y 101 of the window: columns 160 wide, pegs at x 80, 240, 400.
 constexpr Rect kBoardRect{0, 101, 480, 300};
 
-// A board with a new game of the given size; window may be null.
+// A board with a new game of the given size, repainting through window, which may be null.
 inline std::unique_ptr<ZorvanContainer> MakeBoard(platform::WindowHost* window, int32_t disks,
                                                   const Rect& rect = kBoardRect) {
-  auto board =
-      std::make_unique<ZorvanContainer>(rect.left, rect.top, rect.right, rect.bottom, window);
+  ZorvanContainer::RepaintRequest repaint;
+  if (window != nullptr) repaint = [window](const Rect& r) { window->Invalidate(r); };
+  auto board = std::make_unique<ZorvanContainer>(rect.left, rect.top, rect.right, rect.bottom,
+                                                 std::move(repaint));
   board->StartGame(disks);
   return board;
 }

@@ -1,10 +1,10 @@
 // The solver's playback on the board: planning, stepping, and what ends it.
 #include <gtest/gtest.h>
 
-#include "BoardSupport.h"
-#include "Position.h"
+#include "board/ZorvanContainer.h"
 #include "puzzle/CheckInvariants.h"
-#include "puzzle/ZorvanContainer.h"
+#include "tests/board/BoardSupport.h"
+#include "tests/puzzle/Position.h"
 
 namespace {
 

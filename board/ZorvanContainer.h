@@ -4,21 +4,23 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/WindowHost.h"
-#include "puzzle/DiskControl.h"
+#include "board/DiskControl.h"
 #include "puzzle/PegMove.h"
 #include "puzzle/PuzzleState.h"
 #include "scene/ATControlContainer.h"
 
 class ZorvanContainer : public ATControlContainer {
  public:
-  // window is borrowed for repaint requests and may be null. StartGame must run before the board
-  // paints or receives input.
+  // Asks the window to repaint a rectangle of its client area.
+  using RepaintRequest = std::function<void(const Rect&)>;
+
+  // requestRepaint may be empty. StartGame must run before the board paints or receives input.
   ZorvanContainer(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                  platform::WindowHost* window);
+                  RepaintRequest requestRepaint);
 
   std::unique_ptr<PuzzleState> State;
   // Indexed by size - 1; the pieces themselves are owned by Children().
@@ -26,8 +28,8 @@ class ZorvanContainer : public ATControlContainer {
   int32_t UnitWidth = 0;
   int32_t DiskHeight = 0;
   // Per peg: x of its centre line and y of its base, relative to the board.
-  std::array<platform::Point, kPegCount> PegBase{};
-  platform::WindowHost* Window;        // not owned
+  std::array<Point, kPegCount> PegBase{};
+  RepaintRequest RequestRepaint;
   DiskControl* DraggedDisk = nullptr;  // one of Disks while a drag runs
   int32_t DragFromPeg = -1;
   int32_t LastMouseX = 0;

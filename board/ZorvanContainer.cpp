@@ -1,5 +1,7 @@
 // Board geometry, peg painting, drag and drop of the top disks, and playback of planned moves.
-#include "puzzle/ZorvanContainer.h"
+#include "board/ZorvanContainer.h"
+
+#include <utility>
 
 #include "platform/DrawingContext.h"
 
@@ -10,8 +12,9 @@ constexpr platform::Pen kPegPen{7, Rgb(173, 143, 3)};
 }  // namespace
 
 ZorvanContainer::ZorvanContainer(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                                 platform::WindowHost* window)
-    : ATControlContainer(Rect{left, top, right, bottom}), Window(window) {}
+                                 RepaintRequest requestRepaint)
+    : ATControlContainer(Rect{left, top, right, bottom}),
+      RequestRepaint(std::move(requestRepaint)) {}
 
 void ZorvanContainer::StartGame(int32_t n) {
   DraggedDisk = nullptr;
@@ -42,9 +45,9 @@ void ZorvanContainer::UpdateMetrics() {
   const int32_t n = State->DiskCount;
   UnitWidth = w / (3 * n);
   DiskHeight = ((3 * h) / 4) / n;
-  PegBase[0] = platform::Point{w / 6, (7 * h) / 8};
-  PegBase[1] = platform::Point{w / 2, (7 * h) / 8};
-  PegBase[2] = platform::Point{(5 * w) / 6, (7 * h) / 8};
+  PegBase[0] = Point{w / 6, (7 * h) / 8};
+  PegBase[1] = Point{w / 2, (7 * h) / 8};
+  PegBase[2] = Point{(5 * w) / 6, (7 * h) / 8};
 }
 
 void ZorvanContainer::PlaceDisks() {
@@ -71,7 +74,7 @@ void ZorvanContainer::PlaceDisks() {
 }
 
 void ZorvanContainer::InvalidateBoard() {
-  if (Window != nullptr) Window->Invalidate(AbsoluteRect());
+  if (RequestRepaint) RequestRepaint(AbsoluteRect());
 }
 
 void ZorvanContainer::StartAutoSolve() {
@@ -103,7 +106,7 @@ void ZorvanContainer::PaintPegs(platform::DrawingContext* dc) const {
   const int32_t top = Top + OriginY + h / 8;
   const int32_t bottom = Top + OriginY + 7 * (h / 8);
   const platform::Pen previous = dc->SelectPen(kPegPen);
-  for (const platform::Point& base : PegBase) {
+  for (const Point& base : PegBase) {
     const int32_t x = Left + OriginX + base.x;
     dc->MoveTo(x, top);
     dc->LineTo(x, bottom);
