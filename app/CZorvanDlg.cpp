@@ -130,3 +130,6 @@ bool CZorvanDlg::OnSysCommand(int id) {
 void CZorvanDlg::OnOK() { m_pHost->EndDialog(platform::kDialogOk); }
 
 void CZorvanDlg::OnCancel() { m_pHost->EndDialog(platform::kDialogCancel); }
+
+// Other keys get the default processing, which does nothing.
+void CZorvanDlg::OnKey(const platform::KeyPress& /*key*/) {}

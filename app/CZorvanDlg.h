@@ -51,6 +51,7 @@ class CZorvanDlg : public platform::WindowClient {
   bool OnSysCommand(int id) override;
   void OnOK() override;
   void OnCancel() override;
+  void OnKey(const platform::KeyPress& key) override;
 
   // Creates everything the window shows, once, and makes the main-menu screen active.
   void BuildScene();

@@ -49,6 +49,7 @@ class PaceProbe : public platform::WindowClient {
   bool OnSysCommand(int id) override { return dlg_.OnSysCommand(id); }
   void OnOK() override { dlg_.OnOK(); }
   void OnCancel() override { dlg_.OnCancel(); }
+  void OnKey(const platform::KeyPress& key) override { dlg_.OnKey(key); }
 
   void OnTimer(int id) override {
     if (id == kStartTimerId) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Keys.h"
 #include "platform/Rect.h"
 
 namespace platform {
@@ -76,6 +77,8 @@ class WindowClient {
   // Enter, and Escape or closing the window.
   virtual void OnOK() = 0;
   virtual void OnCancel() = 0;
+  // Every other key the window receives, while no menu or box has the keyboard.
+  virtual void OnKey(const KeyPress& key) = 0;
 };
 
 // Implemented by a host; borrowed by the dialog and the board for the window's lifetime.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/gtk/GtkKeys.h"
 #include "platform/gtk/GtkWindowHost.h"
 #include "platform/gtk/PointerRouter.h"
 
@@ -93,8 +94,12 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
       if (!alt) return FALSE;
       host.SysCommand(kSysCommandClose);
       return TRUE;
-    default:
-      return FALSE;
+    default: {
+      const KeyPress press = TranslateKey(*key);
+      if (press.key == Key::Other) return FALSE;
+      host.Client().OnKey(press);
+      return TRUE;
+    }
   }
 }
 

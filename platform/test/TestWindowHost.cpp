@@ -90,6 +90,8 @@ void TestWindowHost::PressEnter() { Client().OnOK(); }
 
 void TestWindowHost::PressEscape() { Client().OnCancel(); }
 
+void TestWindowHost::PressKey(const KeyPress& key) { Client().OnKey(key); }
+
 void TestWindowHost::Close() { Client().OnCancel(); }
 
 void TestWindowHost::SysCommand(int id) {

@@ -54,6 +54,7 @@ class TestWindowHost : public WindowHost {
   void Resize();
   void PressEnter();
   void PressEscape();
+  void PressKey(const KeyPress& key);
   // The window manager's close.
   void Close();
   // A system menu choice: the client first, then the host's default for its own entries.

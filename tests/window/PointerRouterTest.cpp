@@ -43,6 +43,7 @@ class RecordingClient : public platform::WindowClient {
   bool OnSysCommand(int) override { return false; }
   void OnOK() override {}
   void OnCancel() override {}
+  void OnKey(const platform::KeyPress&) override {}
 
   std::vector<std::string> calls;
 };

@@ -1,0 +1,37 @@
+// Keys the game tells apart, independent of any window system's key codes.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+enum class Key {
+  Other,
+  Enter,
+  Escape,
+  Space,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  F1,
+  F4,
+  Digit1,
+  Digit2,
+  Digit3,
+  N,
+  Q,
+  Z,
+};
+
+enum KeyModifiers : int32_t { kKeyShift = 0x1, kKeyControl = 0x2, kKeyAlt = 0x4 };
+
+struct KeyPress {
+  Key key = Key::Other;
+  int32_t modifiers = 0;  // KeyModifiers
+
+  bool Only(int32_t wanted) const { return modifiers == wanted; }
+};
+
+}  // namespace platform
