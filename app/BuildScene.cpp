@@ -7,12 +7,16 @@
 
 #include "app/CZorvanDlg.h"
 #include "app/Settings.h"
+#include "board/Palette.h"
 #include "platform/TextFormat.h"
+#include "res/GameFacts.h"
 
 namespace {
 
 // What the stock system font stands for here; every scene font starts from it.
-platform::FontDescription BaseFont() { return platform::FontDescription{kSceneFaces, 16, 0, 700}; }
+platform::FontDescription BaseFont() {
+  return platform::FontDescription{facts::kSceneFaces, 16, 0, 700};
+}
 
 // The three menu buttons' font: half as large again, bold.
 platform::FontDescription MenuFont() {
@@ -63,22 +67,22 @@ void CZorvanDlg::BuildScene() {
   m_pTitleFont = std::make_unique<platform::Font>(BaseFont());
 
   m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, kTitleHeight});
-  m_pTitleBar->BackColor = Rgb(180, 140, 78);
+  m_pTitleBar->BackColor = ToColour(facts::kTitleTan);
   m_pTitleBar->DrawBackground = true;
   m_pTitleBar->Text = std::u16string(u"  Zorvan - v1.0") + kAuthorCredit;
   m_pTitleBar->Font = m_pTitleFont.get();
-  m_pTitleBar->TextColor = Rgb(255, 255, 255);
+  m_pTitleBar->TextColor = ToColour(facts::kTitleText);
   m_pTitleBar->TextFormat = kTextSingleLine | kTextVCenter;
 
-  m_pCloseImage = LoadImage("img_close.gif");
+  m_pCloseImage = LoadImage(facts::kCloseImage);
   const int32_t cw = m_pCloseImage->GetWidth();
   const int32_t ch = m_pCloseImage->GetHeight();
   m_pCloseButton =
       std::make_unique<ATImageControl>(Rect{W - cw - 4, 6, W - 4, ch + 6}, m_pCloseImage.get());
 
-  m_pButtonNormalImage = LoadImage("img_btn_normal.png");
+  m_pButtonNormalImage = LoadImage(facts::kButtonNormalImage);
   m_pButtonNormalImage->PremultiplyAlpha();
-  m_pButtonHoverImage = LoadImage("img_btn_hover.png");
+  m_pButtonHoverImage = LoadImage(facts::kButtonHoverImage);
   m_pButtonHoverImage->PremultiplyAlpha();
   const int32_t bw = m_pButtonNormalImage->GetWidth();
   const int32_t bh = m_pButtonNormalImage->GetHeight();
@@ -93,12 +97,12 @@ void CZorvanDlg::BuildScene() {
   AttachHandler(m_pBackButton->Click, this, &CZorvanDlg::OnBackToMenu);
 
   m_pGameScreen = std::make_unique<ATControlContainer>(screenRect);
-  m_pBarImage = LoadImage("img_bar_01.jpg");
+  m_pBarImage = LoadImage(facts::kBarImage);
   m_pBarControl = std::make_unique<ATImageControl>(Rect{0, 30, W, 100}, m_pBarImage.get());
   m_pSeparator = std::make_unique<ATControl>(Rect{0, 100, W, 101});
-  m_pSeparator->BackColor = Rgb(255, 255, 36);
+  m_pSeparator->BackColor = ToColour(facts::kSeparatorYellow);
   m_pSeparator->DrawBackground = true;
-  m_pBackgroundImage = LoadImage("img_bk_01.png");
+  m_pBackgroundImage = LoadImage(facts::kGameBackgroundImage);
   m_pBackgroundControl =
       std::make_unique<ATImageControl>(Rect{0, 101, W, H}, m_pBackgroundImage.get());
   AppendChildren(m_pGameScreen.get(),
@@ -110,7 +114,7 @@ void CZorvanDlg::BuildScene() {
   m_pBoard->StartGame(6);
   m_pGameScreen->AddSharedChild(m_pBoard.get());
 
-  m_pAutoSolveImage = LoadImage("img_ai.jpg");
+  m_pAutoSolveImage = LoadImage(facts::kAutoSolveImage);
   m_pAutoSolveButton = std::make_unique<ATImageControl>(
       Rect{30, 35, 30 + m_pAutoSolveImage->GetWidth(), 35 + m_pAutoSolveImage->GetHeight()},
       m_pAutoSolveImage.get());
@@ -119,7 +123,7 @@ void CZorvanDlg::BuildScene() {
   AttachHandler(m_pAutoSolveButton->Click, this, &CZorvanDlg::OnAutoSolve);
 
   m_pMenuScreen = std::make_unique<ATControlContainer>(screenRect);
-  m_pMenuBackgroundImage = LoadImage("img_menu_bk_01.jpg");
+  m_pMenuBackgroundImage = LoadImage(facts::kMenuBackgroundImage);
   m_pMenuBackgroundControl =
       std::make_unique<ATImageControl>(Rect{0, 30, W, H}, m_pMenuBackgroundImage.get());
 

@@ -1,20 +1,18 @@
 // The About box's texts and icon, shown through the window host.
 #include "app/CAboutDlg.h"
 
-#include <string>
+#include <utility>
 
 #include "app/Resources.h"
 #include "app/Version.h"
-#include "platform/ModuleDirectory.h"
 
-CAboutDlg::CAboutDlg(platform::WindowHost* host) : m_pHost(host) {}
+CAboutDlg::CAboutDlg(platform::WindowHost* host, std::string iconPath)
+    : m_pHost(host), m_IconPath(std::move(iconPath)) {}
 
 void CAboutDlg::DoModal() {
   platform::AboutBoxContent content;
   content.title = kAboutTitle;
-  // The icon stands beside the executable; without a folder the box shows none.
-  const std::string folder = platform::GetModuleDirectory();
-  if (!folder.empty()) content.iconPath = folder + kAboutIconFile;
+  content.iconPath = m_IconPath;
   content.lines = {kAboutProductLine, std::u16string(kAboutNoticePrefix) + kProductVersion};
   content.button = kAboutButton;
   m_pHost->ShowAboutBox(content);

@@ -5,31 +5,13 @@
 
 #include "app/AboutEntry.h"
 #include "app/CAboutDlg.h"
-#include "platform/ModuleDirectory.h"
 #include "scene/ATEventArgs.h"
 
-namespace {
-
-// The icon stands beside the executable, one file per size.
-std::vector<std::string> IconFiles() {
-  const std::string folder = platform::GetModuleDirectory();
-  if (folder.empty()) return {};
-  std::vector<std::string> files;
-  for (int size : {32, 48, 64, 128, 256}) {
-    files.push_back(folder + "icons/zorvan-" + std::to_string(size) + ".png");
-  }
-  return files;
-}
-
-}  // namespace
-
-CZorvanDlg::CZorvanDlg(platform::WindowHost* host)
-    : CZorvanDlg(host, ShippedFilesIn(platform::GetModuleDirectory())) {}
-
 CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files)
-    : m_IconFiles(IconFiles()),
+    : m_IconFiles(std::move(files.IconFiles)),
       m_ImageFolder(std::move(files.ImageFolder)),
       m_HelpAddress(std::move(files.HelpAddress)),
+      m_AboutIcon(std::move(files.AboutIcon)),
       m_pHost(host) {}
 
 CZorvanDlg::~CZorvanDlg() = default;
@@ -122,7 +104,7 @@ void CZorvanDlg::OnTimer(int /*id*/) {
 
 bool CZorvanDlg::OnSysCommand(int id) {
   if (!IsAboutCommand(id)) return false;
-  CAboutDlg about(m_pHost);
+  CAboutDlg about(m_pHost, m_AboutIcon);
   about.DoModal();
   return true;
 }

@@ -29,9 +29,8 @@ class CZorvanDlg : public platform::WindowClient {
   // Level button i starts a game of i + kFewestDisks disks.
   static constexpr int32_t kFewestDisks = 3;
 
-  // host is borrowed and outlives the dialog. Builds nothing of the scene yet. The first form
-  // takes the artwork and the help page from beside the executable.
-  explicit CZorvanDlg(platform::WindowHost* host);
+  // host is borrowed and outlives the dialog; files says where the artwork, the icons and the
+  // help page stand. Builds nothing of the scene yet.
   CZorvanDlg(platform::WindowHost* host, ShippedFiles files);
   ~CZorvanDlg() override;
   CZorvanDlg(const CZorvanDlg&) = delete;
@@ -107,9 +106,10 @@ class CZorvanDlg : public platform::WindowClient {
   std::unique_ptr<ATControlContainer> m_pLevelScreen;
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
 
-  std::vector<std::string> m_IconFiles;  // the application icon, one file per size
-  const std::string m_ImageFolder;       // ends in '/'; empty when unknown
-  const std::string m_HelpAddress;       // empty when unknown
+  const std::vector<std::string> m_IconFiles;  // the application icon, one file per size
+  const std::string m_ImageFolder;             // ends in '/'; empty when unknown
+  const std::string m_HelpAddress;             // empty when unknown
+  const std::string m_AboutIcon;               // empty when unknown
 
  private:
   // An image of the image folder; empty when the folder is unknown or the file unreadable.

@@ -12,5 +12,3 @@ constexpr char16_t kAboutProductLine[] = u"Zorvan，1.0 版";
 // The notice line is this followed by the build's version.
 constexpr char16_t kAboutNoticePrefix[] = u"一个移动圆盘的益智小游戏 · 版本 ";
 constexpr char16_t kAboutButton[] = u"确定";
-// The About box's icon, beside the executable.
-constexpr char kAboutIconFile[] = "icons/zorvan-48.png";

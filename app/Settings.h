@@ -3,6 +3,3 @@
 
 // Follows "  Zorvan - v1.0" in the title strip.
 constexpr char16_t kAuthorCredit[] = u"  ·  Zorvan 开发组";
-
-// Faces for all scene text, first choice first; Pango falls back per glyph.
-constexpr char kSceneFaces[] = "宋体,AR PL UMing CN,AR PL UMing TW,serif";

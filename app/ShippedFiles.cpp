@@ -1,9 +1,17 @@
-// The image folder and the help page's address, worked out once at start.
+// The shipped files' places, worked out once at start from the executable's folder.
 #include "app/ShippedFiles.h"
 
 #include "platform/FileAddress.h"
+#include "res/GameFacts.h"
 
 ShippedFiles ShippedFilesIn(const std::string& folder) {
   if (folder.empty()) return {};
-  return ShippedFiles{folder + "image/", platform::FileAddress(folder + "help/index.html")};
+  ShippedFiles files{folder + facts::kImageFolder,
+                     platform::FileAddress(folder + facts::kHelpPage),
+                     {},
+                     folder + facts::kIconFolder + facts::IconFile(facts::kAboutIconSize)};
+  for (int size : facts::kIconSizes) {
+    files.IconFiles.push_back(folder + facts::kIconFolder + facts::IconFile(size));
+  }
+  return files;
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/CZorvanApp.h"
+#include "app/ShippedFiles.h"
 #include "platform/FontCaches.h"
+#include "platform/ModuleDirectory.h"
 #include "platform/gtk/GtkHost.h"
 
 namespace {
@@ -17,7 +19,8 @@ int RunGame(int argc, char** argv) {
     std::fprintf(stderr, "zorvan: %s\n", failure.c_str());
     return 1;
   }
-  CZorvanApp app(host.get());
+  // The one place that asks where the executable stands; everything shipped is found from it.
+  CZorvanApp app(host.get(), ShippedFilesIn(platform::GetModuleDirectory()));
   app.InitInstance();
   return 0;
 }

@@ -6,7 +6,7 @@
 #include "platform/Colour.h"
 #include "scene/ATControl.h"
 
-// Pieces grow paler with size; the colour depends on the size alone, not on the game.
+// The piece of disk index (0 is the smallest): the shared disk colour of size index + 1.
 Colour DiskColour(int32_t index);
 
 class DiskControl : public ATControl {

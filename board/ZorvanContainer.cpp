@@ -3,11 +3,12 @@
 
 #include <utility>
 
+#include "board/Palette.h"
 #include "platform/DrawingContext.h"
 
 namespace {
 
-constexpr platform::Pen kPegPen{7, Rgb(173, 143, 3)};
+constexpr platform::Pen kPegPen{7, ToColour(facts::kPegGold)};
 
 }  // namespace
 

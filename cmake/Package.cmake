@@ -1,18 +1,16 @@
 # Where the game's files stand, in the build tree and installed, and the .deb package.
-# The executable finds image/ and help/ beside itself, so both trees keep them together.
+# The executable finds what ships with it (cmake/ShippedFiles.cmake) beside itself, so both trees
+# keep them together.
 set_target_properties(zorvan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-
-add_custom_target(zorvan_help ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/help ${CMAKE_BINARY_DIR}/help
-  COMMENT "Placing the help page beside the executable")
-add_dependencies(zorvan zorvan_help)
 
 set(ZORVAN_APP_ID io.github.zorvan.Zorvan)
 set(ZORVAN_HOME lib/zorvan)
 
 install(TARGETS zorvan RUNTIME DESTINATION ${ZORVAN_HOME})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/res/image/ DESTINATION ${ZORVAN_HOME}/image)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${ZORVAN_HOME}/help)
+foreach(file source IN ZIP_LISTS ZORVAN_SHIPPED_FILES ZORVAN_SHIPPED_SOURCES)
+  get_filename_component(folder ${file} DIRECTORY)
+  install(FILES ${source} DESTINATION ${ZORVAN_HOME}/${folder})
+endforeach()
 # The launcher on the PATH is a relative link, so the installed tree can move as a whole.
 install(CODE "
   set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
@@ -20,8 +18,8 @@ install(CODE "
   file(CREATE_LINK ../${ZORVAN_HOME}/zorvan \"\${bin}/zorvan\" SYMBOLIC)
 ")
 
-foreach(size 32 48 64 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/zorvan-${size}.png
+foreach(size icon IN ZIP_LISTS ZORVAN_ICON_SIZES ZORVAN_ICON_FILES)
+  install(FILES ${icon}
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${ZORVAN_APP_ID}.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/${ZORVAN_APP_ID}.desktop

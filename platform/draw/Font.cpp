@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-// The face the game asks for, then Ming faces that Linux has, then any serif face.
-constexpr char kDefaultFaces[] = "宋体,AR PL UMing CN,AR PL UMing TW,serif";
+// Text with no face named: the game names its own faces, so this is only the plain fallback.
+constexpr char kDefaultFaces[] = "serif";
 constexpr int kDefaultPixelHeight = 16;
 
 // PixelHeight is the classic cell height. The Song faces the game asks for have a cell exactly

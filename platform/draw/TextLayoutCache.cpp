@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Font.h"
+#include "platform/Utf8.h"
 #include "platform/draw/FontImpl.h"
 
 namespace platform {
@@ -13,29 +14,6 @@ namespace {
 
 // Far more than the scene ever shows; past it the cache starts again rather than grow.
 constexpr std::size_t kMaxLines = 256;
-
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// A lone surrogate would make the whole conversion fail; it becomes U+FFFD instead. The
-// conversion stops at the first U+0000, as a C string would.
-std::string ToUtf8(std::u16string_view text) {
-  std::u16string units(text);
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-      ++i;
-    } else if (IsHighSurrogate(units[i]) || IsLowSurrogate(units[i])) {
-      units[i] = 0xFFFD;
-    }
-  }
-  glong written = 0;
-  gchar* converted = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(units.data()),
-                                     static_cast<glong>(units.size()), nullptr, &written, nullptr);
-  if (converted == nullptr) return {};
-  std::string utf8(converted, static_cast<std::size_t>(written));
-  g_free(converted);
-  return utf8;
-}
 
 GObjectPtr<PangoContext> NewContext() {
   GObjectPtr<PangoContext> context(
@@ -72,8 +50,7 @@ void RenderMask(TextLayout& line) {
   pango_layout_get_pixel_extents(line.layout.get(), &ink, &logical);
   // One spare pixel on each side for what the stretch and the smoothing spill.
   const int left = static_cast<int>(std::floor((ink.x - logical.x) * line.scaleX)) - 1;
-  const int right =
-      static_cast<int>(std::ceil((ink.x + ink.width - logical.x) * line.scaleX)) + 1;
+  const int right = static_cast<int>(std::ceil((ink.x + ink.width - logical.x) * line.scaleX)) + 1;
   const int top = ink.y - logical.y - 1;
   const int bottom = ink.y + ink.height - logical.y + 1;
   line.maskX = left;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/gtk/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
 // System menu entries, their labels and popping the menu up.
 #include "platform/gtk/GtkSystemMenu.h"
 
+#include "platform/Utf8.h"
 #include "platform/WindowHost.h"
-#include "platform/gtk/Utf8.h"
 
 namespace platform {
 namespace {

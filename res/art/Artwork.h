@@ -2,17 +2,16 @@
 #pragma once
 
 #include "Canvas.h"
+#include "res/GameFacts.h"
 
 namespace art {
 
 // Colours the game paints itself; the artwork is made to sit beside them.
-constexpr Colour kTitleTan = Rgb(180, 140, 78);
-constexpr Colour kSeparatorYellow = Rgb(255, 255, 36);
-constexpr Colour kPegGold = Rgb(173, 143, 3);
-// The game's disk colours: size 1 strong blue, growing paler with size.
-constexpr Colour DiskColour(int size) {
-  return Rgb((20 * (size - 1) + 30) % 256, (8 * (size - 1) + 128) % 256, 255);
-}
+constexpr Colour FromFacts(facts::Rgb8 c) { return Rgb(c.red, c.green, c.blue); }
+constexpr Colour kTitleTan = FromFacts(facts::kTitleTan);
+constexpr Colour kSeparatorYellow = FromFacts(facts::kSeparatorYellow);
+constexpr Colour kPegGold = FromFacts(facts::kPegGold);
+constexpr Colour DiskColour(int size) { return FromFacts(facts::DiskColour(size)); }
 
 // Where the auto-solve button stands on the bar, so its corners can show the bar behind it.
 constexpr int kAutoSolveLeftOnBar = 30;

@@ -6,7 +6,8 @@
 namespace art {
 namespace {
 
-constexpr int kWidth = 485;
+// Every backdrop spans the client area.
+constexpr int kWidth = facts::kClientWidth;
 // Board geometry for the game's own 485 x 198 board: pegs at w/6, w/2, 5w/6, disks down to 7h/8.
 constexpr double kPegX[] = {80, 242, 404};
 constexpr int kFloorY = 173;

@@ -5,6 +5,7 @@
 
 #include "Artwork.h"
 #include "ImageFiles.h"
+#include "res/GameFacts.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -14,22 +15,21 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path root = argv[1];
   const std::string convertProgram = argv[2];
-  const std::filesystem::path images = root / "image";
-  const std::filesystem::path icons = root / "icons";
+  const std::filesystem::path images = root / facts::kImageFolder;
+  const std::filesystem::path icons = root / facts::kIconFolder;
   std::error_code error;
   std::filesystem::create_directories(images, error);
   std::filesystem::create_directories(icons, error);
 
-  bool ok = art::SaveGif(art::CloseButton(), images / "img_close.gif", convertProgram);
-  ok = art::SavePng(art::ButtonFace(false), images / "img_btn_normal.png", true) && ok;
-  ok = art::SavePng(art::ButtonFace(true), images / "img_btn_hover.png", true) && ok;
-  ok = art::SaveJpeg(art::Bar(), images / "img_bar_01.jpg", 92) && ok;
-  ok = art::SavePng(art::GameBackground(), images / "img_bk_01.png", false) && ok;
-  ok = art::SaveJpeg(art::AutoSolveButton(), images / "img_ai.jpg", 92) && ok;
-  ok = art::SaveJpeg(art::MenuBackground(), images / "img_menu_bk_01.jpg", 92) && ok;
-  for (int size : {32, 48, 64, 128, 256}) {
-    const std::string name = "zorvan-" + std::to_string(size) + ".png";
-    ok = art::SavePng(art::AppIcon(size), icons / name, true) && ok;
+  bool ok = art::SaveGif(art::CloseButton(), images / facts::kCloseImage, convertProgram);
+  ok = art::SavePng(art::ButtonFace(false), images / facts::kButtonNormalImage, true) && ok;
+  ok = art::SavePng(art::ButtonFace(true), images / facts::kButtonHoverImage, true) && ok;
+  ok = art::SaveJpeg(art::Bar(), images / facts::kBarImage, 92) && ok;
+  ok = art::SavePng(art::GameBackground(), images / facts::kGameBackgroundImage, false) && ok;
+  ok = art::SaveJpeg(art::AutoSolveButton(), images / facts::kAutoSolveImage, 92) && ok;
+  ok = art::SaveJpeg(art::MenuBackground(), images / facts::kMenuBackgroundImage, 92) && ok;
+  for (int size : facts::kIconSizes) {
+    ok = art::SavePng(art::AppIcon(size), icons / facts::IconFile(size), true) && ok;
   }
   return ok ? 0 : 1;
 }

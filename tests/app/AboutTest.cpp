@@ -8,7 +8,6 @@
 #include "app/AboutEntry.h"
 #include "app/CZorvanDlg.h"
 #include "app/Version.h"
-#include "platform/ModuleDirectory.h"
 #include "platform/test/TestWindowHost.h"
 
 namespace {
@@ -62,7 +61,7 @@ TEST(AboutEntryTest, OnlyIds16To31OpenTheBoxAndTheRestGetTheHostsDefault) {
 
 TEST(AboutBoxTest, ShowsTitleIconTextsAndButtonAndClosingItEndsNothing) {
   TestWindowHost host;
-  CZorvanDlg dlg(&host);
+  CZorvanDlg dlg(&host, ShippedFilesIn("/usr/lib/zorvan/"));
   host.Open(dlg);
   host.SysCommand(16);
   host.SysCommand(16);
@@ -72,7 +71,7 @@ TEST(AboutBoxTest, ShowsTitleIconTextsAndButtonAndClosingItEndsNothing) {
 
   const platform::AboutBoxContent& box = host.AboutBoxes().front();
   EXPECT_EQ(box.title, u"关于 Zorvan");
-  EXPECT_EQ(box.iconPath, platform::GetModuleDirectory() + "icons/zorvan-48.png");
+  EXPECT_EQ(box.iconPath, "/usr/lib/zorvan/icons/zorvan-48.png");
   const std::u16string notice =
       u"一个移动圆盘的益智小游戏 · 版本 " + std::u16string(kProductVersion);
   EXPECT_EQ(box.lines, (std::vector<std::u16string>{u"Zorvan，1.0 版", notice}));

@@ -9,7 +9,9 @@
 
 #include "app/CZorvanApp.h"
 #include "app/CZorvanDlg.h"
+#include "board/Palette.h"
 #include "platform/Bitmap.h"
+#include "platform/ModuleDirectory.h"
 #include "platform/test/TestWindowHost.h"
 #include "scene/ATEventArgs.h"
 
@@ -20,7 +22,7 @@ using platform::MouseMessage;
 using platform::TestWindowHost;
 
 constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kTan = Rgb(180, 140, 78);
+constexpr Colour kTan = ToColour(facts::kTitleTan);
 
 // Records every mouse call the screen passes on, whether or not the pointer is over it.
 class ProbeControl : public ATControl {
@@ -257,7 +259,7 @@ TEST(CZorvanAppTest, InitInstanceRunsTheDialogAndReturnsFalse) {
     strip = h.ClientPixelAt(400, 2);
     h.PressEscape();
   });
-  CZorvanApp app(&host);
+  CZorvanApp app(&host, ShippedFilesIn(platform::GetModuleDirectory()));
   EXPECT_FALSE(app.InitInstance());
   EXPECT_EQ(strip, kTan);
   EXPECT_EQ(host.DialogResultCode(), platform::kDialogCancel);

@@ -348,11 +348,11 @@ TEST_F(CommandsTest, InfoOpensTheHelpPageOnceAndLeavesTheMenuActive) {
 
 TEST(CommandsHelpAddressTest, TheHelpPageBesideTheExecutableByAbsoluteAddress) {
   TestWindowHost host;
-  CZorvanDlg dlg(&host);
+  const std::string folder = platform::GetModuleDirectory();
+  CZorvanDlg dlg(&host, ShippedFilesIn(folder));
   host.Open(dlg);
   ATMouseEventArgs args;
   dlg.OnInfo(dlg.m_pInfoButton.get(), &args);
-  const std::string folder = platform::GetModuleDirectory();
   ASSERT_FALSE(folder.empty());
   ASSERT_EQ(folder.front(), '/');
   // The test's own folder has only characters an address carries as they are.
@@ -377,6 +377,19 @@ TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
     EXPECT_EQ(files.ImageFolder, c.imageFolder) << "folder '" << c.folder << "'";
     EXPECT_EQ(files.HelpAddress, c.help) << "folder '" << c.folder << "'";
   }
+}
+
+TEST(ShippedFilesTest, IconsOnePerSizeAndTheAboutIconBesideTheExecutable) {
+  const ShippedFiles files = ShippedFilesIn("/home/a b/游戏/");
+  EXPECT_EQ(files.IconFiles,
+            (std::vector<std::string>{
+                "/home/a b/游戏/icons/zorvan-32.png", "/home/a b/游戏/icons/zorvan-48.png",
+                "/home/a b/游戏/icons/zorvan-64.png", "/home/a b/游戏/icons/zorvan-128.png",
+                "/home/a b/游戏/icons/zorvan-256.png"}));
+  EXPECT_EQ(files.AboutIcon, "/home/a b/游戏/icons/zorvan-48.png");
+  const ShippedFiles unknown = ShippedFilesIn("");
+  EXPECT_TRUE(unknown.IconFiles.empty());
+  EXPECT_TRUE(unknown.AboutIcon.empty());
 }
 
 }  // namespace

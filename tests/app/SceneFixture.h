@@ -18,6 +18,7 @@
 #include "app/ShippedFiles.h"
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
+#include "res/GameFacts.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -84,13 +85,13 @@ class FixtureArt {
  public:
   explicit FixtureArt(const ArtSizes& sizes) {
     const std::string folder = Folder();
-    WritePicture(folder, "img_close.gif", sizes.close, Rgb(200, 30, 30));
-    WritePicture(folder, "img_btn_normal.png", sizes.button, kNormalFace);
-    WritePicture(folder, "img_btn_hover.png", sizes.button, kHoverFace);
-    WritePicture(folder, "img_bar_01.jpg", {16, 8}, Rgb(90, 90, 160));
-    WritePicture(folder, "img_bk_01.png", {16, 8}, kGameBackground);
-    WritePicture(folder, "img_ai.jpg", sizes.autoSolve, Rgb(250, 250, 250));
-    WritePicture(folder, "img_menu_bk_01.jpg", {16, 8}, Rgb(60, 60, 60));
+    WritePicture(folder, facts::kCloseImage, sizes.close, Rgb(200, 30, 30));
+    WritePicture(folder, facts::kButtonNormalImage, sizes.button, kNormalFace);
+    WritePicture(folder, facts::kButtonHoverImage, sizes.button, kHoverFace);
+    WritePicture(folder, facts::kBarImage, {16, 8}, Rgb(90, 90, 160));
+    WritePicture(folder, facts::kGameBackgroundImage, {16, 8}, kGameBackground);
+    WritePicture(folder, facts::kAutoSolveImage, sizes.autoSolve, Rgb(250, 250, 250));
+    WritePicture(folder, facts::kMenuBackgroundImage, {16, 8}, Rgb(60, 60, 60));
   }
 
   // Ends in '/'.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "board/Palette.h"
 
 namespace {
 
@@ -163,9 +164,9 @@ TEST_F(SceneLayoutTest, TextsFontsAndColours) {
   EXPECT_EQ(title.substr(0, 15), u"  Zorvan - v1.0");
   EXPECT_GT(title.size(), 15u) << "the author credit follows the version";
   EXPECT_EQ(d.m_pTitleBar->TextFormat, kTextSingleLine | kTextVCenter);
-  EXPECT_EQ(d.m_pTitleBar->TextColor, Rgb(255, 255, 255));
-  EXPECT_EQ(d.m_pTitleBar->BackColor, Rgb(180, 140, 78));
-  EXPECT_EQ(d.m_pSeparator->BackColor, Rgb(255, 255, 36));
+  EXPECT_EQ(d.m_pTitleBar->TextColor, ToColour(facts::kTitleText));
+  EXPECT_EQ(d.m_pTitleBar->BackColor, ToColour(facts::kTitleTan));
+  EXPECT_EQ(d.m_pSeparator->BackColor, ToColour(facts::kSeparatorYellow));
   EXPECT_TRUE(d.m_pSeparator->DrawBackground);
 
   struct TextCase {
@@ -309,7 +310,7 @@ TEST_F(SceneLayoutTest, WithoutArtworkTheTitleStillShowsAndNoImageButtonDrawsOrC
     EXPECT_TRUE(scene.host.Timers().empty());
 
     // The strip is tan, with white text at its left.
-    EXPECT_EQ(scene.host.ClientPixelAt(400, 2), Rgb(180, 140, 78));
+    EXPECT_EQ(scene.host.ClientPixelAt(400, 2), ToColour(facts::kTitleTan));
     int white = 0;
     for (int32_t y = 0; y < 30; ++y) {
       for (int32_t x = 0; x < 200; ++x)

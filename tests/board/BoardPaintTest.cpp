@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "board/Palette.h"
 #include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
 #include "tests/board/BoardSupport.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kPegColour = Rgb(173, 143, 3);
+constexpr Colour kPegColour = ToColour(facts::kPegGold);
 
 std::string ColourText(Colour c) {
   return "rgb(" + std::to_string(RedOf(c)) + ", " + std::to_string(GreenOf(c)) + ", " +

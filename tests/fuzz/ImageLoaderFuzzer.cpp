@@ -9,13 +9,10 @@
 #include <string>
 
 #include "platform/DrawingContext.h"
+#include "res/GameFacts.h"
 #include "scene/ATCImageImage.h"
 
 namespace {
-
-const char* const kNames[] = {"img_close.gif",     "img_btn_normal.png", "img_btn_hover.png",
-                              "img_bar_01.jpg",    "img_bk_01.png",      "img_ai.jpg",
-                              "img_menu_bk_01.jpg"};
 
 const std::string& Folder() {
   static const std::string folder = [] {
@@ -32,8 +29,8 @@ const std::string& Folder() {
 // The first byte picks the file name, the rest is its content.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const size_t which = data[0] % (sizeof(kNames) / sizeof(kNames[0]));
-  const std::string path = Folder() + kNames[which];
+  const size_t which = data[0] % facts::kImageFiles.size();
+  const std::string path = Folder() + facts::kImageFiles[which];
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) std::abort();
   std::fwrite(data + 1, 1, size - 1, file);

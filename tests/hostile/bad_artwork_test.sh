@@ -14,8 +14,10 @@ source "$here/../support/scene_points.sh"
 
 zorvan="$1"
 artwork="$(dirname "$zorvan")/image"
-names=(img_close.gif img_btn_normal.png img_btn_hover.png img_bar_01.jpg img_bk_01.png img_ai.jpg
-  img_menu_bk_01.jpg)
+# The build writes the shipped lists beside the executable; the close image comes first.
+# shellcheck source=/dev/null
+source "$(dirname "$zorvan")/shipped_files.sh"
+names=("${image_files[@]}")
 start_xvfb
 # A failed allocation answers null, as plain malloc does, instead of ending a sanitizer build.
 export ASAN_OPTIONS="allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"

@@ -12,6 +12,7 @@
 #include "ImageFiles.h"
 #include "PixelAccess.h"
 #include "platform/Bitmap.h"
+#include "res/GameFacts.h"
 
 extern char** environ;
 
@@ -19,12 +20,17 @@ namespace {
 
 using images_test::TempFolder;
 
-const char* const kArtwork[] = {
-    "image/img_close.gif",      "image/img_btn_normal.png", "image/img_btn_hover.png",
-    "image/img_bar_01.jpg",     "image/img_bk_01.png",      "image/img_ai.jpg",
-    "image/img_menu_bk_01.jpg", "icons/zorvan-32.png",      "icons/zorvan-48.png",
-    "icons/zorvan-64.png",      "icons/zorvan-128.png",     "icons/zorvan-256.png",
-};
+// Pictures relative to the resource folder.
+std::string Image(const char* name) { return facts::kImageFolder + std::string(name); }
+std::string Icon(int size) { return facts::kIconFolder + facts::IconFile(size); }
+
+// Every picture the generator draws.
+std::vector<std::string> Artwork() {
+  std::vector<std::string> names;
+  for (const char* image : facts::kImageFiles) names.push_back(Image(image));
+  for (int size : facts::kIconSizes) names.push_back(Icon(size));
+  return names;
+}
 
 std::string Committed(const std::string& name) { return std::string(ZORVAN_RES_DIR) + "/" + name; }
 
@@ -60,7 +66,7 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
   ASSERT_EQ(RunProgram({ZORVAN_ART_TOOL, folder.Path().string(), ZORVAN_CONVERT}), 0)
       << ZORVAN_ART_TOOL << " with " << ZORVAN_CONVERT;
 
-  for (const char* name : kArtwork) {
+  for (const std::string& name : Artwork()) {
     const platform::Bitmap committed = platform::Bitmap::FromFile(Committed(name));
     const platform::Bitmap fresh = platform::Bitmap::FromFile(folder / name);
     ASSERT_FALSE(committed.IsEmpty()) << name;
@@ -80,8 +86,9 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
 }
 
 TEST(Artwork, FacesAndIconsHaveSoftTransparentEdges) {
-  for (const char* name : {"image/img_btn_normal.png", "image/img_btn_hover.png",
-                           "icons/zorvan-32.png", "icons/zorvan-256.png"}) {
+  for (const std::string& name :
+       {Image(facts::kButtonNormalImage), Image(facts::kButtonHoverImage),
+        Icon(facts::kIconSizes.front()), Icon(facts::kIconSizes.back())}) {
     const platform::Bitmap b = platform::Bitmap::FromFile(Committed(name));
     ASSERT_TRUE(b.HasAlpha()) << name;
     const int w = b.Width();
@@ -99,8 +106,10 @@ TEST(Artwork, FacesAndIconsHaveSoftTransparentEdges) {
 }
 
 TEST(Artwork, ButtonFacesAreLightAndTheHoverFaceBrighter) {
-  const platform::Bitmap normal = platform::Bitmap::FromFile(Committed("image/img_btn_normal.png"));
-  const platform::Bitmap hover = platform::Bitmap::FromFile(Committed("image/img_btn_hover.png"));
+  const platform::Bitmap normal =
+      platform::Bitmap::FromFile(Committed(Image(facts::kButtonNormalImage)));
+  const platform::Bitmap hover =
+      platform::Bitmap::FromFile(Committed(Image(facts::kButtonHoverImage)));
   ASSERT_FALSE(normal.IsEmpty() || hover.IsEmpty());
   // Black text sits on both.
   EXPECT_GT(MiddleRowLightness(normal), 190);

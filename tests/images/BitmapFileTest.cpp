@@ -14,6 +14,7 @@
 #include "PixelAccess.h"
 #include "PngBytes.h"
 #include "platform/Bitmap.h"
+#include "res/GameFacts.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(BitmapFile, PngWithoutAlphaIsOpaque) {
 
 TEST(BitmapFile, GifIsOpaque) {
   // The close picture's corners are the title strip's tan, and its palette holds it exactly.
-  const platform::Bitmap bitmap = platform::Bitmap::FromFile(ArtworkPath("img_close.gif"));
+  const platform::Bitmap bitmap = platform::Bitmap::FromFile(ArtworkPath(facts::kCloseImage));
 
   ASSERT_FALSE(bitmap.IsEmpty());
   EXPECT_FALSE(bitmap.HasAlpha());
@@ -125,9 +126,9 @@ size_t GifImageData(const std::string& gif) {
 
 TEST(BitmapFile, AnythingThatIsNotAWholePictureGivesAnEmptyOne) {
   TempFolder folder;
-  const std::string png = ReadFile(ArtworkPath("img_btn_normal.png"));
-  const std::string jpeg = ReadFile(ArtworkPath("img_menu_bk_01.jpg"));
-  const std::string gif = ReadFile(ArtworkPath("img_close.gif"));
+  const std::string png = ReadFile(ArtworkPath(facts::kButtonNormalImage));
+  const std::string jpeg = ReadFile(ArtworkPath(facts::kMenuBackgroundImage));
+  const std::string gif = ReadFile(ArtworkPath(facts::kCloseImage));
   ASSERT_FALSE(png.empty() || jpeg.empty() || gif.empty());
   std::mt19937 random(7);
   std::string noise(4096, '\0');
@@ -196,10 +197,13 @@ TEST(BitmapFile, CommittedArtworkHasTheSizesTheLayoutNeeds) {
     int height;
     bool hasAlpha;
   } files[] = {
-      {"img_close.gif", 20, 20, false},        {"img_btn_normal.png", 240, 48, true},
-      {"img_btn_hover.png", 240, 48, true},    {"img_bar_01.jpg", 485, 70, false},
-      {"img_bk_01.png", 485, 198, false},      {"img_ai.jpg", 120, 56, false},
-      {"img_menu_bk_01.jpg", 485, 269, false},
+      {facts::kCloseImage, 20, 20, false},
+      {facts::kButtonNormalImage, 240, 48, true},
+      {facts::kButtonHoverImage, 240, 48, true},
+      {facts::kBarImage, 485, 70, false},
+      {facts::kGameBackgroundImage, 485, 198, false},
+      {facts::kAutoSolveImage, 120, 56, false},
+      {facts::kMenuBackgroundImage, 485, 269, false},
   };
   for (const auto& f : files) {
     const platform::Bitmap bitmap = platform::Bitmap::FromFile(ArtworkPath(f.name));
@@ -212,10 +216,11 @@ TEST(BitmapFile, CommittedArtworkHasTheSizesTheLayoutNeeds) {
 
   // In the 485 x 299 window: the three menu buttons must not overlap, and the auto-solve
   // button must stay on the bar (30..100).
-  const int buttonHeight = platform::Bitmap::FromFile(ArtworkPath("img_btn_normal.png")).Height();
+  const int buttonHeight =
+      platform::Bitmap::FromFile(ArtworkPath(facts::kButtonNormalImage)).Height();
   const int step = buttonHeight + ((3 * 299) / 5 - 3 * buttonHeight) / 2;
   EXPECT_GE(step, buttonHeight);
-  EXPECT_LE(35 + platform::Bitmap::FromFile(ArtworkPath("img_ai.jpg")).Height(), 100);
+  EXPECT_LE(35 + platform::Bitmap::FromFile(ArtworkPath(facts::kAutoSolveImage)).Height(), 100);
 }
 
 TEST(BitmapFile, MadeInMemoryStartsZeroedAndMoves) {

@@ -1,15 +1,13 @@
 # shellcheck shell=bash
-# The files an install puts under its prefix, shared by the install and package checks.
-# shellcheck disable=SC2034
+# The files an install puts under its prefix, shared by the install and package checks; what
+# ships beside the executable comes from the build's own list in $build, set by the sourcing script.
+# shellcheck disable=SC2034,SC2154
+# shellcheck source=/dev/null
+source "$build/shipped_files.sh"
 app_id=io.github.zorvan.Zorvan
-installed_files=(lib/zorvan/zorvan lib/zorvan/help/index.html
-  "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml")
-for image in img_close.gif img_btn_normal.png img_btn_hover.png img_bar_01.jpg img_bk_01.png \
-  img_ai.jpg img_menu_bk_01.jpg; do
-  installed_files+=("lib/zorvan/image/$image")
-done
-for size in 32 48 64 128 256; do
-  installed_files+=("lib/zorvan/icons/zorvan-$size.png" "share/icons/hicolor/${size}x$size/apps/$app_id.png")
-done
+installed_files=(lib/zorvan/zorvan "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml")
+for file in "${shipped_files[@]}"; do installed_files+=("lib/zorvan/$file"); done
+for size in "${icon_sizes[@]}"; do installed_files+=("share/icons/hicolor/${size}x$size/apps/$app_id.png"); done
 # bin/zorvan is a link to this, relative so that the tree can move as a whole.
 launcher_target=../lib/zorvan/zorvan

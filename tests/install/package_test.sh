@@ -4,11 +4,11 @@
 set -u
 # shellcheck source=tests/window/x_session.sh
 source "$(dirname "$0")/../window/x_session.sh"
-# shellcheck source=tests/install/layout.sh
-source "$(dirname "$0")/layout.sh"
 
 build="$1"
 version="$2"
+# shellcheck source=tests/install/layout.sh
+source "$(dirname "$0")/layout.sh"
 
 if ! (cd "$build" && cpack -B "$work/package") >"$work/cpack.log" 2>&1; then
   fail "cpack: $(cat "$work/cpack.log")"

@@ -9,6 +9,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/TextFormat.h"
+#include "res/GameFacts.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using platform::FontDescription;
 constexpr Colour kBlack = 0;
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kTan = Rgb(180, 140, 78);
-constexpr char kGameFaces[] = "宋体,AR PL UMing CN,AR PL UMing TW,serif";
 constexpr uint32_t kLeftVCenter = kTextSingleLine | kTextVCenter;
 
 struct Drawn {
@@ -66,7 +66,7 @@ TEST(DrawText, PlacesOneLineInsideItsRectangleByTheFormat) {
        {20, 10, 220, 50},
        kTextDefaultFormat},
       {"mixed, centred, bold 24",
-       kGameFaces,
+       facts::kSceneFaces,
        24,
        700,
        u"说  明 Info",
@@ -80,13 +80,19 @@ TEST(DrawText, PlacesOneLineInsideItsRectangleByTheFormat) {
        {30, 15, 200, 45},
        kTextDefaultFormat},
       {"title, left-aligned",
-       kGameFaces,
+       facts::kSceneFaces,
        16,
        400,
        u"  Zorvan - v1.0",
        {0, 0, 240, 30},
        kLeftVCenter},
-      {"top-left", kGameFaces, 16, 400, u"层数 Level  3", {40, 20, 200, 60}, kTextSingleLine},
+      {"top-left",
+       facts::kSceneFaces,
+       16,
+       400,
+       u"层数 Level  3",
+       {40, 20, 200, 60},
+       kTextSingleLine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +122,7 @@ TEST(DrawText, PlacesOneLineInsideItsRectangleByTheFormat) {
 }
 
 TEST(DrawText, ClipsALongLineToItsRectangle) {
-  const Font font(FontDescription{kGameFaces, 24, 0, 700});
+  const Font font(FontDescription{facts::kSceneFaces, 24, 0, 700});
   const uint32_t formats[] = {kTextDefaultFormat, kLeftVCenter, kTextSingleLine};
   for (uint32_t format : formats) {
     SCOPED_TRACE(format);
@@ -140,8 +146,8 @@ TEST(DrawText, NoFontMeansTheDefaultFace) {
 }
 
 TEST(DrawText, WidthStretchesTheAverageCharacter) {
-  const Font natural(FontDescription{kGameFaces, 16, 0, 400});
-  const Font doubled(FontDescription{kGameFaces, 16, 16, 400});
+  const Font natural(FontDescription{facts::kSceneFaces, 16, 0, 400});
+  const Font doubled(FontDescription{facts::kSceneFaces, 16, 16, 400});
   const Rect rect{0, 0, 240, 60};
   const Ink narrow = DrawOnBlack(&natural, u"Level 12", rect, kTextDefaultFormat).ink;
   const Ink wide = DrawOnBlack(&doubled, u"Level 12", rect, kTextDefaultFormat).ink;
@@ -156,14 +162,14 @@ TEST(DrawText, ANewFontInAFreedFontsPlaceIsLaidOutAnew) {
   DrawingContext dc(240, 60);
   dc.SetTextColor(kWhite);
   const Rect rect{0, 0, 240, 60};
-  std::optional<Font> font(std::in_place, FontDescription{kGameFaces, 12, 0, 400});
+  std::optional<Font> font(std::in_place, FontDescription{facts::kSceneFaces, 12, 0, 400});
   const Font* const place = &*font;
   dc.SelectFont(place);
   dc.DrawText(u"游戏", rect, kTextDefaultFormat);
   const Ink small = FindInk(dc, kBlack);
 
   font.reset();
-  font.emplace(FontDescription{kGameFaces, 32, 0, 400});
+  font.emplace(FontDescription{facts::kSceneFaces, 32, 0, 400});
   ASSERT_EQ(&*font, place);
   dc.FillRect(rect, kBlack);
   dc.DrawText(u"游戏", rect, kTextDefaultFormat);

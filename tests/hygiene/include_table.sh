@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header its folder may not include, naming file and include.
+#
+# Each row: a file pattern (a bash glob relative to the root, where * also crosses folders, so a
+# subfolder's row stands above its parent's) and the kinds of header its files may include; the
+# first row that matches a file is its row. A file that no row matches fails too,
+# so a new folder needs a row. The kinds:
+#   std          the C++ standard library (<vector>, <cstdint>)
+#   posix        system headers (<unistd.h>, <sys/wait.h>)
+#   cairo pango gdk-pixbuf glib gtk
+#                the toolkit libraries (gtk covers GDK too)
+#   platform     the platform interfaces, platform/*.h: toolkit-free by their own row below
+#   draw gtk-host test-host
+#                platform/draw/, platform/gtk/, platform/test/
+#   puzzle scene board app facts
+#                those folders; facts is res/GameFacts.h
+#   local        a header beside the file ("Canvas.h")
+#   any          everything
+root="$1"
+
+rules=(
+  "puzzle/*                 std puzzle"
+  "scene/*                  std platform scene"
+  "board/*                  std platform scene puzzle board facts"
+  "app/main.cpp             std platform scene puzzle board app facts gtk-host"
+  "app/*                    std platform scene puzzle board app facts"
+  "platform/draw/*          std posix platform draw cairo pango gdk-pixbuf glib"
+  "platform/gtk/*           std posix platform draw gtk-host gtk cairo pango gdk-pixbuf glib"
+  "platform/test/*          std platform draw test-host"
+  # The drawing layer's sources that stand beside the interfaces they fill in.
+  "platform/FileAddress.cpp std platform glib"
+  "platform/FontCaches.cpp  std platform pango"
+  "platform/ModuleDirectory.cpp std posix platform"
+  # Everything else in platform/ itself, the interfaces above all: no toolkit and no game, so a
+  # new platform/X.h or a toolkit-free platform/X.cpp needs no row of its own.
+  "platform/*               std platform"
+  "res/GameFacts.h          std"
+  "res/art/*                std posix facts local cairo pango gdk-pixbuf glib"
+  "tests/*                  any"
+  "bench/*                  any"
+)
+
+kind_of() {
+  case "$1" in
+    '<gtk/'* | '<gdk/'*) echo gtk ;;
+    '<cairo'*) echo cairo ;;
+    '<pango/'*) echo pango ;;
+    '<gdk-pixbuf/'*) echo gdk-pixbuf ;;
+    '<glib'* | '<gio/'* | '<gobject/'*) echo glib ;;
+    '<'*'.h>') echo posix ;;
+    '<'*) echo std ;;
+    '"platform/draw/'*) echo draw ;;
+    '"platform/gtk/'*) echo gtk-host ;;
+    '"platform/test/'*) echo test-host ;;
+    '"platform/'*/*) echo unknown ;;
+    '"platform/'*) echo platform ;;
+    '"puzzle/'*) echo puzzle ;;
+    '"scene/'*) echo scene ;;
+    '"board/'*) echo board ;;
+    '"app/'*) echo app ;;
+    '"res/GameFacts.h"') echo facts ;;
+    '"'*/*) echo unknown ;;
+    '"'*) echo local ;;
+    *) echo unknown ;;
+  esac
+}
+
+allowed_for() {
+  local file=$1 row pattern
+  for row in "${rules[@]}"; do
+    read -r pattern kinds <<<"$row"
+    # shellcheck disable=SC2053  # the pattern is a glob on purpose
+    if [[ $file == $pattern ]]; then
+      echo "$kinds"
+      return
+    fi
+  done
+}
+
+failures=0
+cd "$root" || exit 2
+while IFS= read -r file; do
+  kinds=$(allowed_for "$file")
+  if [ -z "$kinds" ]; then
+    echo "$file: no row in the include table"
+    failures=$((failures + 1))
+    continue
+  fi
+  [ "$kinds" = any ] && continue
+  while IFS= read -r header; do
+    kind=$(kind_of "$header")
+    if [[ " $kinds " != *" $kind "* ]]; then
+      echo "$file: #include $header ($kind; this folder may include: $kinds)"
+      failures=$((failures + 1))
+    fi
+  done < <(sed -nE 's/^\s*#\s*include\s*([<"][^>"]*[>"]).*/\1/p' "$file")
+done < <(find . \( -name .git -o -name 'build*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
+  sed 's|^\./||' | sort)
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures include(s) outside the table"
+  exit 1
+fi
+echo "every include is one its folder may have"
