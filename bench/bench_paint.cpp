@@ -43,7 +43,7 @@ class Game {
 
  private:
   platform::TestWindowHost host_;
-  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, ""}};
+  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, ""}};
   platform::DrawingContext window_{platform::kClientWidth, platform::kClientHeight};
 };
 

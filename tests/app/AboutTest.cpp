@@ -17,7 +17,7 @@ using MenuEntry = TestWindowHost::MenuEntry;
 
 TEST(AboutEntryTest, TheDialogAppendsASeparatorAndTheEntryWithCommand16) {
   TestWindowHost host;
-  CZorvanDlg dlg(&host);
+  CZorvanDlg dlg(&host, ShippedFiles{});
   host.Open(dlg);
   EXPECT_EQ(host.SystemMenu(),
             (std::vector<MenuEntry>{MenuEntry{}, MenuEntry{16, u"关于 Zorvan(&A)..."}}));
@@ -48,7 +48,7 @@ TEST(AboutEntryTest, OnlyIds16To31OpenTheBoxAndTheRestGetTheHostsDefault) {
 
   for (const Case& c : cases) {
     TestWindowHost host;
-    CZorvanDlg dlg(&host);
+    CZorvanDlg dlg(&host, ShippedFiles{});
     host.Open(dlg);
     host.SysCommand(c.id);
     EXPECT_EQ(host.AboutBoxes().size(), c.opensAbout ? 1U : 0U) << "id " << c.id;

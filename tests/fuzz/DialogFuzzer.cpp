@@ -127,7 +127,7 @@ bool Deliver(Reader& in, TestWindowHost& host) {
   std::abort();
 }
 
-ShippedFiles Artwork() { return ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", ""}; }
+ShippedFiles Artwork() { return ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", "", {}, ""}; }
 
 }  // namespace
 
