@@ -16,7 +16,7 @@ zorvan="$1"
 artwork="$(dirname "$zorvan")/image"
 # The build writes the shipped lists beside the executable; the close image comes first.
 # shellcheck source=/dev/null
-source "$(dirname "$zorvan")/shipped_files.sh"
+source "$(dirname "$zorvan")/shipped_files.sh" || exit 1
 names=("${image_files[@]}")
 start_xvfb
 # A failed allocation answers null, as plain malloc does, instead of ending a sanitizer build.

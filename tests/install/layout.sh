@@ -3,7 +3,7 @@
 # ships beside the executable comes from the build's own list in $build, set by the sourcing script.
 # shellcheck disable=SC2034,SC2154
 # shellcheck source=/dev/null
-source "$build/shipped_files.sh"
+source "$build/shipped_files.sh" || exit 1
 app_id=io.github.zorvan.Zorvan
 installed_files=(lib/zorvan/zorvan "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml")
