@@ -31,8 +31,8 @@ mkdir -p "$game_dir"
 cp "$zorvan" "$game_dir/zorvan"
 images="$game_dir/image"
 
-# Setups: each fills $images (or not) and names the files it spoils; the close image is good
-# unless img_close.gif is among them.
+# Setups: each fills $images (or not) and names the files it spoils; the close image (names[0])
+# is good unless it is among them.
 spoiled=()
 no_folder() { spoiled=("${names[@]}"); }
 empty_folder() {
@@ -107,7 +107,7 @@ run_case() {
     fi
   fi
 
-  if [[ " ${spoiled[*]} " == *" img_close.gif "* ]]; then
+  if [[ " ${spoiled[*]} " == *" ${names[0]} "* ]]; then
     # Where the close button would be is title strip: a click there moves the window instead.
     click_client "$close_point"
     sleep 0.3
