@@ -5,10 +5,10 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/window/x_session.sh
-source "$here/../window/x_session.sh"
-# shellcheck source=tests/support/scene_points.sh
-source "$here/../support/scene_points.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$here/../support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$here/../support/gestures.sh"
 
 zorvan="$1"
 sources="$2"

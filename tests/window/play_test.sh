@@ -9,8 +9,8 @@ set -u
 
 built="$1"
 shots="${2:-}"
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 start_xvfb
 
 # The game runs from a copy in a folder whose name an address must encode: a space and Chinese.

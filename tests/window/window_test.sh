@@ -7,8 +7,8 @@
 set -u
 
 zorvan="$1"
-# shellcheck source=tests/window/x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 start_xvfb
 display_number=${DISPLAY#:}
 
