@@ -1,45 +1,73 @@
 # shellcheck shell=bash
-# Where the game's controls stand in the 485 x 299 client area, worked out from the artwork's
-# sizes the way the game lays them out. Source it, then call scene_points with the image folder.
-# The points are read by the scripts that source this file.
-# shellcheck disable=SC2034
-# Each point is "x y" in client coordinates, at the middle of its control.
+# The pointer at client points of the game's window, and what those points show. Points are
+# "x y" in client coordinates; $X and $Y are the window's top-left corner as geometry sets them,
+# and the client starts inside the one-pixel frame. A control's middle comes from centre in
+# layout.sh. Source x_session.sh first: the window, the screen and the shots are its.
+# Functions reached only through wait_for look unreachable, and x_session.sh's variables
+# unassigned, to shellcheck.
+# shellcheck disable=SC2317,SC2154
 
-scene_points() {
-  local images=$1 W=485 H=299 bw bh cw ch aw ah
-  read -r bw bh < <(identify -format '%w %h\n' "$images/img_btn_normal.png")
-  read -r cw ch < <(identify -format '%w %h\n' "$images/img_close.gif[0]")
-  read -r aw ah < <(identify -format '%w %h\n' "$images/img_ai.jpg")
-  local xm=$(((W - bw) / 2)) ym=$(((H - 30) / 5 + 30))
-  local step=$((bh + ((3 * H) / 5 - 3 * bh) / 2))
-  new_game_point="$((xm + bw / 2)) $((ym + bh / 2))"
-  info_point="$((xm + bw / 2)) $((ym + step + bh / 2))"
-  quit_point="$((xm + bw / 2)) $((ym + 2 * step + bh / 2))"
-  close_point="$((W - 4 - cw / 2)) $((6 + ch / 2))"
-  local hw=$((bw / 2)) hh=$((bh / 2))
-  # Level 3 is the first button of the first column.
-  level3_point="$((W / 4 + hw / 2)) $((ym + hh / 2))"
-  back_point="$(((W - hw) / 2 + hw / 2)) $((33 + hh / 2))"
-  auto_solve_point="$((30 + aw / 2)) $((35 + ah / 2))"
-  # A game of 3 disks on the board (0, 101, W, H): the top disk of the left peg, and the base of
-  # the right peg where a dropped disk lands.
-  local bh2=$((H - 101))
-  local disk_height=$((((3 * bh2) / 4) / 3)) base=$((101 + (7 * bh2) / 8))
-  top_disk_point="$((W / 6)) $((base - 2 * disk_height - disk_height / 2))"
-  right_peg_point="$(((5 * W) / 6)) $((base - disk_height / 2))"
-}
-
-# Moves the pointer to a client point of the game's window ($X and $Y its top-left corner, as
-# geometry sets them) and clicks the left button there.
-click_client() {
+point_at() {
   local x y
   read -r x y <<<"$1"
   xdo mousemove $((X + 1 + x)) $((Y + 1 + y))
+}
+click_client() {
+  point_at "$1"
   xdo click 1
 }
+# A left click on the middle of a control of the layout.
+click_on() { click_client "$(centre "$1")"; }
+
+# A left drag from one client point to another, in a few steps as a hand makes it.
+drag_client() {
+  local x0 y0 x1 y1 i steps=8
+  read -r x0 y0 <<<"$1"
+  read -r x1 y1 <<<"$2"
+  point_at "$x0 $y0"
+  xdo mousedown 1
+  for ((i = 1; i <= steps; i++)); do
+    point_at "$((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))"
+    sleep 0.03
+  done
+  xdo mouseup 1
+}
+
 # The hex colour at a client point in the last shot.
 client_pixel() {
   local x y
   read -r x y <<<"$1"
   pixel $((X + 1 + x)) $((Y + 1 + y))
+}
+# A fresh shot: whether a client point shows a colour, or anything but it.
+shows() { shoot && [ "$(client_pixel "$1")" = "$2" ]; }
+shows_other_than() { shoot && [ "$(client_pixel "$1")" != "$2" ]; }
+# Clicks a control of the layout and waits for the middle of another to change from what it
+# showed.
+click_and_wait_change() {
+  local watched before
+  watched=$(centre "$2")
+  shoot
+  before=$(client_pixel "$watched")
+  click_on "$1"
+  wait_for 3 shows_other_than "$watched" "$before"
+}
+
+# The game goes on: a drag on its title strip moves the window. The main loop handles events in
+# the order they came, and a request to end the run stops it before the next one, so once the
+# window has moved, every input sent before was handled and none of it ended the game. This is
+# how a test decides that an input did nothing. Leaves $X and $Y at the new place.
+window_at() {
+  geometry "$window"
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ]
+}
+game_goes_on() {
+  geometry "$window"
+  # Towards the middle of the screen, so that repeated checks keep the window on it.
+  local dx=20 dy=10
+  [ $((X + WIDTH / 2)) -gt $((screen_width / 2)) ] && dx=-20
+  [ $((Y + HEIGHT / 2)) -gt $((screen_height / 2)) ] && dy=-10
+  local x=$X y=$Y
+  drag_client "300 15" "$((300 + dx)) $((15 + dy))"
+  wait_for 3 window_at $((x + dx)) $((y + dy))
 }
