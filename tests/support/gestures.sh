@@ -57,17 +57,19 @@ click_and_wait_change() {
 # the order they came, and a request to end the run stops it before the next one, so once the
 # window has moved, every input sent before was handled and none of it ended the game. This is
 # how a test decides that an input did nothing. Leaves $X and $Y at the new place.
-window_at() {
-  geometry "$window"
+window_moved_or_game_gone() {
+  is_gone && return 0
+  geometry "$window" 2>/dev/null
   [ "$X" = "$1" ] && [ "$Y" = "$2" ]
 }
 game_goes_on() {
-  geometry "$window"
+  is_gone && return 1
+  geometry "$window" 2>/dev/null
   # Towards the middle of the screen, so that repeated checks keep the window on it.
   local dx=20 dy=10
   [ $((X + WIDTH / 2)) -gt $((screen_width / 2)) ] && dx=-20
   [ $((Y + HEIGHT / 2)) -gt $((screen_height / 2)) ] && dy=-10
   local x=$X y=$Y
   drag_client "300 15" "$((300 + dx)) $((15 + dy))"
-  wait_for 3 window_at $((x + dx)) $((y + dy))
+  wait_for 3 window_moved_or_game_gone $((x + dx)) $((y + dy)) && ! is_gone
 }
