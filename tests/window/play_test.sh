@@ -108,7 +108,8 @@ if game_goes_on; then pass "the game goes on after Info"; else fail "the game en
 
 if [ -n "$shots" ]; then
   point_at "$(centre new_game)"
-  sleep 0.3
+  # The hover face is painted once the game idles.
+  wait_idle 3
   shot_of_window screenshot-menu.png
 fi
 
@@ -117,7 +118,7 @@ fi
 if click_and_wait_change new_game level3; then pass "New Game, still on the menu after Info, shows the levels"; else fail "New Game changed nothing"; fi
 if [ -n "$shots" ]; then
   point_at "$(centre level6)"
-  sleep 0.3
+  wait_idle 3
   shot_of_window screenshot-levels.png
 fi
 click_on level3
