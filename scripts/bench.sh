@@ -8,9 +8,14 @@ scripts/deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVAN_TESTS=OFF >/dev/null
 cmake --build build-bench --target zorvan bench_paint bench_solver bench_minimal_window \
-  bench_playback_pace
+  bench_playback_pace zorvan_layout
 game=build-bench/zorvan
 minimal=build-bench/bench/bench_minimal_window
+# shellcheck source=tests/support/idle.sh
+source tests/support/idle.sh
+# shellcheck source=tests/support/layout.sh
+source tests/support/layout.sh
+read_layout build-bench/tests/support/zorvan_layout
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -60,6 +65,18 @@ wait_window() {
   return 1
 }
 
+# Waits until the program has handled its input and sleeps with nothing to do; fails after 10 s.
+wait_idle() {
+  local deadline=$(($(now_ms) + 10000))
+  until loop_asleep "$1"; do
+    if [ "$(now_ms)" -ge "$deadline" ]; then
+      echo "process $1 did not go idle" >&2
+      return 1
+    fi
+    sleep 0.005
+  done
+}
+
 # One start: program, title. Prints milliseconds to mapped, CPU seconds and peak RSS in KiB.
 startup_once() {
   local start id
@@ -68,7 +85,10 @@ startup_once() {
   app_pid=$!
   id=$(wait_window "$2")
   local mapped=$(($(now_ms) - start))
-  sleep 0.3
+  # Escape once the first paint is done and the program, a child of time, idles.
+  local program
+  read -r program <"/proc/$app_pid/task/$app_pid/children"
+  wait_idle "$program"
   xdotool windowfocus --sync "$id" key Escape
   wait "$app_pid"
   app_pid=""
@@ -100,38 +120,31 @@ done
 switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
 cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }
 
-# Wake-ups per second over 10 s, the pointer away from the window.
+# Wake-ups per second over 10 s, the pointer away from the window, from when the game idles.
 idle_rate() {
   xdotool mousemove 0 0
-  sleep 1
+  wait_idle "$1"
   local before
   before=$(switches "$1")
   sleep 10
   awk -v a="$before" -v b="$(switches "$1")" 'BEGIN {printf "%.1f", (b - a) / 10}'
 }
 
-# The scene's layout from the artwork's sizes: where a click lands on a button's centre.
-read -r bw bh < <(identify -format "%w %h\n" build-bench/image/img_btn_normal.png)
-read -r aw ah < <(identify -format "%w %h\n" build-bench/image/img_ai.jpg)
-W=485 H=299
-click_client() {
+# A click on the middle of a control of the game's layout.
+click_on() {
+  local x y
+  read -r x y <<<"$(centre "$1")"
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove $((X + 1 + $1)) $((Y + 1 + $2)) click 1
+  xdotool mousemove $((X + 1 + x)) $((Y + 1 + y)) click 1
 }
-new_game_x=$(((W - bw) / 2 + bw / 2)) new_game_y=$(((H - 30) / 5 + 30 + bh / 2))
-hw=$((bw / 2)) hh=$((bh / 2))
-level12_x=$((W / 4 + W / 2 - hw + hw / 2))
-level12_y=$(((H - 30) / 5 + 30 + 4 * (hh + ((3 * H) / 5 - 5 * hh) / 4) + hh / 2))
-solve_x=$((30 + aw / 2)) solve_y=$((35 + ah / 2))
 
 "$game" &
 app_pid=$!
 window=$(wait_window Zorvan)
-sleep 0.5
 menu_rate=$(idle_rate "$app_pid")
-click_client "$new_game_x" "$new_game_y"
+click_on new_game
 levels_rate=$(idle_rate "$app_pid")
-click_client "$level12_x" "$level12_y"
+click_on level12
 game_rate=$(idle_rate "$app_pid")
 echo "idle wake-ups per second: menu $menu_rate, level select $levels_rate, game $game_rate"
 row "idle wake-ups per second over 10 s: menu / level select / game" \
@@ -146,7 +159,7 @@ cpu_rate() {
   awk -v a="$before" -v b="$(cpu_ticks "$1")" -v hz="$(getconf CLK_TCK)" \
     'BEGIN {printf "%.1f", (b - a) * 1000 / hz / 5}'
 }
-click_client "$solve_x" "$solve_y"
+click_on auto_solve
 xdotool mousemove 0 0
 playback_cpu=$(cpu_rate "$app_pid")
 xdotool windowfocus --sync "$window" key Escape

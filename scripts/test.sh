@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit and window tests (under Xvfb) in a plain build and
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a bounded
-# time. The plain run comes last, so its summary closes the output.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh
+# Builds everything and runs every test: unit and window tests (under Xvfb) under AddressSanitizer
+# and UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, then the same tests in a
+# plain build. Every tree is built and tested whatever became of the others, and the run ends
+# naming each step that failed.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+scripts/deps.sh || exit 1
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON \
-  -DZORVAN_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan
-(cd build-asan && ctest --output-on-failure -j2)
+failed=()
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DZORVAN_FUZZ=ON >/dev/null
-cmake --build build-fuzz
-(cd build-fuzz && ctest --output-on-failure -j2)
+# Configures, builds and tests one tree. A build goes as far as it can, and the tests still run,
+# so that one broken target hides no other result.
+run_tree() {
+  local tree=$1
+  shift
+  if ! cmake -S . -B "$tree" -G Ninja "$@" >/dev/null; then
+    failed+=("configure of $tree")
+    return
+  fi
+  cmake --build "$tree" -- -k 0 || failed+=("build of $tree")
+  (cd "$tree" && ctest --output-on-failure -j2) || failed+=("tests of $tree")
+}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
-cd build
-ctest --output-on-failure -j2
+run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON -DZORVAN_BENCHMARKS=OFF
+run_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZORVAN_FUZZ=ON
+run_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "FAILED: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')"
+  exit 1
+fi
+echo "every tree built and every test passed"

@@ -7,12 +7,15 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/window/x_session.sh
-source "$here/../window/x_session.sh"
-# shellcheck source=tests/support/scene_points.sh
-source "$here/../support/scene_points.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$here/../support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$here/../support/gestures.sh"
+# shellcheck source=tests/support/layout.sh
+source "$here/../support/layout.sh"
 
 zorvan="$1"
+layout_tool="$2"
 artwork="$(dirname "$zorvan")/image"
 # The build writes the shipped lists beside the executable; the close image comes first.
 # shellcheck source=/dev/null
@@ -21,7 +24,11 @@ names=("${image_files[@]}")
 start_xvfb
 # A failed allocation answers null, as plain malloc does, instead of ending a sanitizer build.
 export ASAN_OPTIONS="allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-scene_points "$artwork"
+# Where the controls stand with good artwork: where a click would hit them.
+if ! read_layout "$layout_tool"; then
+  fail "no layout from $layout_tool"
+  finish
+fi
 
 # The game finds image/ beside its own executable, so each case runs a copy in a folder of its
 # own, which the user nobody may enter.
@@ -109,15 +116,14 @@ run_case() {
 
   if [[ " ${spoiled[*]} " == *" ${names[0]} "* ]]; then
     # Where the close button would be is title strip: a click there moves the window instead.
-    click_client "$close_point"
-    sleep 0.3
-    if is_gone; then fail "$setup: a close button of no size ended the game"; fi
+    click_on close
+    if game_goes_on; then pass "$setup: a close button of no size does nothing"; else fail "$setup: a click where the close button would be ended the game"; fi
     xdo windowfocus --sync "$window"
     xdo key Escape
     end_status 3
     if [ "$status" = 0 ]; then pass "$setup: Escape ends it with status 0"; else fail "$setup: Escape: $status"; fi
   else
-    click_client "$close_point"
+    click_on close
     end_status 3
     if [ "$status" = 0 ]; then pass "$setup: the close button ends it with status 0"; else fail "$setup: close: $status"; fi
   fi

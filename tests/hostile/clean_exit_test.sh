@@ -5,13 +5,16 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/window/x_session.sh
-source "$here/../window/x_session.sh"
-# shellcheck source=tests/support/scene_points.sh
-source "$here/../support/scene_points.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$here/../support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$here/../support/gestures.sh"
+# shellcheck source=tests/support/layout.sh
+source "$here/../support/layout.sh"
 
 zorvan="$1"
 sources="$2"
+layout_tool="$3"
 start_xvfb
 # No suppressions at all: the log is judged by check_leak_log.sh. Full unwinding and deep stacks,
 # so that a frame of ours below a system library without frame pointers is not lost.
@@ -19,7 +22,10 @@ export LSAN_OPTIONS="exitcode=0"
 export ASAN_OPTIONS="detect_leaks=1:log_path=$work/asan:fast_unwind_on_malloc=0:malloc_context_size=128"
 export G_SLICE=always-malloc
 
-scene_points "$(dirname "$zorvan")/image"
+if ! read_layout "$layout_tool" 3; then
+  fail "no layout from $layout_tool"
+  finish
+fi
 if ! start_game "$zorvan"; then
   fail "no window titled Zorvan appeared"
   cat "$work/game.log"
@@ -27,33 +33,21 @@ if ! start_game "$zorvan"; then
 fi
 geometry "$window"
 
-changed_from() {
-  shoot
-  [ "$(client_pixel "$1")" != "$2" ]
-}
+# Each step waits for what the last one showed, so that every screen is really gone through.
+separator=$(centre separator)
+right_base=$(centre disk1_peg2_slot0)
+click_and_wait_change new_game level3 || fail "New Game did not show the levels"
+click_on level3
+wait_for 3 shows "$separator" FFFF24 || fail "level 3 did not show the game screen"
+drag_client "$(centre disk1_peg0_slot2)" "$right_base"
+if wait_for 3 shows "$right_base" "${layout[disk1_colour]}"; then pass "a disk dragged onto the right peg"; else fail "the drag left the right peg empty"; fi
 
-click_client "$new_game_point"
-click_client "$level3_point"
-# The right peg's base is board background until a disk lands there.
-sleep 0.3
-shoot
-empty_base=$(client_pixel "$right_peg_point")
-read -r dx dy <<<"$top_disk_point"
-read -r tx ty <<<"$right_peg_point"
-xdo mousemove $((X + 1 + dx)) $((Y + 1 + dy))
-xdo mousedown 1
-for step in 1 2 3 4; do
-  xdo mousemove $((X + 1 + dx + (tx - dx) * step / 4)) $((Y + 1 + dy + (ty - dy) * step / 4))
-  sleep 0.05
-done
-xdo mouseup 1
-if wait_for 3 changed_from "$right_peg_point" "$empty_base"; then pass "a disk dragged onto the right peg"; else fail "the drag left the right peg empty"; fi
-
-click_client "$auto_solve_point"
-sleep 0.5
-click_client "$back_point"
-sleep 0.3
-click_client "$quit_point"
+# Some playback: the solver soon takes the dragged disk off the right peg's base.
+click_on auto_solve
+wait_for 3 shows_other_than "$right_base" "${layout[disk1_colour]}" || fail "the solver moved nothing"
+click_on back
+wait_for 3 shows_other_than "$separator" FFFF24 || fail "back did not leave the game screen"
+click_on quit
 end_status 5
 if [ "$status" = 0 ]; then pass "Quit ends the game with status 0"; else fail "Quit: $status"; fi
 

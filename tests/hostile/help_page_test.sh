@@ -6,12 +6,15 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/window/x_session.sh
-source "$here/../window/x_session.sh"
-# shellcheck source=tests/support/scene_points.sh
-source "$here/../support/scene_points.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$here/../support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$here/../support/gestures.sh"
+# shellcheck source=tests/support/layout.sh
+source "$here/../support/layout.sh"
 
 build="$1"
+layout_tool="$2"
 prefix="$work/装 好 的 Zorvan game"
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
   fail "cmake --install: $(cat "$work/install.log")"
@@ -38,14 +41,17 @@ printf '[Default Applications]\ntext/html=standin-browser.desktop\n' >"$home/.co
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 
 start_xvfb
-scene_points "$prefix/lib/zorvan/image"
+if ! read_layout "$layout_tool"; then
+  fail "no layout from $layout_tool"
+  finish
+fi
 if ! start_game "$prefix/bin/zorvan"; then
   fail "no window from the installed game"
   cat "$work/game.log"
   finish
 fi
 geometry "$window"
-click_client "$info_point"
+click_on info
 if wait_for 10 test -s "$work/opened"; then
   # GIO hands a local file to the browser as its path, having decoded the game's file://
   # address; an address that reaches it as such is decoded here.

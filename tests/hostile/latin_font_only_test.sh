@@ -5,8 +5,8 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/window/x_session.sh
-source "$here/../window/x_session.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$here/../support/x_session.sh"
 
 zorvan="$1"
 latin=/usr/share/fonts/truetype/dejavu

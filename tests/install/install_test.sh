@@ -5,8 +5,8 @@
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317
 set -u
-# shellcheck source=tests/window/x_session.sh
-source "$(dirname "$0")/../window/x_session.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
 build="$1"
 # shellcheck source=tests/install/layout.sh

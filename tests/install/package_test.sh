@@ -2,8 +2,8 @@
 # Builds the .deb from the build tree into a folder of its own and checks its control fields and
 # its contents with dpkg-deb. It installs nothing on the machine.
 set -u
-# shellcheck source=tests/window/x_session.sh
-source "$(dirname "$0")/../window/x_session.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
 
 build="$1"
 version="$2"

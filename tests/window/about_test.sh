@@ -5,19 +5,26 @@
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317
 set -u
-# shellcheck source=tests/window/x_session.sh
-source "$(dirname "$0")/x_session.sh"
+support="$(dirname "$0")/../support"
+# shellcheck source=tests/support/x_session.sh
+source "$support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$support/gestures.sh"
+# shellcheck source=tests/support/layout.sh
+source "$support/layout.sh"
 
 zorvan="$1"
+layout_tool="$2"
+if ! read_layout "$layout_tool"; then
+  fail "no layout from $layout_tool"
+  finish
+fi
 start_xvfb
 if ! start_game "$zorvan"; then
   fail "no window titled Zorvan appeared"
   cat "$work/game.log"
   exit 1
 fi
-geometry "$window"
-gx=$X
-gy=$Y
 
 about=""
 find_about() {
@@ -42,8 +49,12 @@ find_menu() {
   return 1
 }
 
-# A right click on the title strip, then a click on the menu's last entry, the About entry.
+# A right click on the title strip, then a click on the menu's last entry, the About entry. Sets
+# gx and gy to where the game's window stands.
 open_about() {
+  geometry "$window"
+  gx=$X
+  gy=$Y
   xdo mousemove $((gx + 1 + 330)) $((gy + 1 + 5))
   xdo click 3
   if ! wait_for 3 find_menu; then
@@ -97,15 +108,18 @@ if open_about "first opening"; then
   # ABOUT_SHOT names a file to keep the screenshot in, for a person to look at.
   if [ -n "${ABOUT_SHOT:-}" ]; then cp "$work/shot.png" "$ABOUT_SHOT"; fi
 
-  # While the box is open the game's own close button does nothing.
-  xdo mousemove $((gx + 1 + 471)) $((gy + 1 + 16))
-  xdo click 1
-  sleep 0.3
-  if is_gone; then fail "the game ended from its close button under the About box"; else pass "the game takes no click while the box is open"; fi
-
+  # While the box is open the game's own close button does nothing, nor does the Escape meant
+  # for the box: once the box has gone, the game goes on.
+  geometry "$window"
+  click_on close
   xdo windowfocus --sync "$about"
   xdo key Escape
-  if wait_for 3 about_gone && ! is_gone; then pass "Escape closes the box, not the game"; else fail "Escape: the box stayed open or the game ended"; fi
+  if wait_for 3 about_gone; then pass "Escape closes the box"; else fail "Escape left the box open"; fi
+  if game_goes_on; then
+    pass "the game takes no click while the box is open, and goes on after Escape"
+  else
+    fail "the game ended from its close button under the About box, or from Escape"
+  fi
 fi
 
 # --- The default button, by a click and by Enter.
@@ -114,12 +128,12 @@ if open_about "second opening"; then
   # The button, 75 pixels wide, stands 20 pixels in from the right and bottom edges.
   xdo mousemove $((X + WIDTH - 20 - 37)) $((Y + HEIGHT - 20 - 12))
   xdo click 1
-  if wait_for 3 about_gone && ! is_gone; then pass "确定 closes the box"; else fail "a click on 确定 left the box open or ended the game"; fi
+  if wait_for 3 about_gone && game_goes_on; then pass "确定 closes the box"; else fail "a click on 确定 left the box open or ended the game"; fi
 fi
 if open_about "third opening"; then
   xdo windowfocus --sync "$about"
   xdo key Return
-  if wait_for 3 about_gone && ! is_gone; then pass "Enter closes the box"; else fail "Enter left the box open or ended the game"; fi
+  if wait_for 3 about_gone && game_goes_on; then pass "Enter closes the box"; else fail "Enter left the box open or ended the game"; fi
 fi
 
 # --- The game still answers: Escape on its window ends it with status 0.

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Plays the real game on an Xvfb of its own: the help page handed to the desktop's browser, a
 # level of three disks, a disk dragged by hand, the solver's playback to the end, and Quit and the
-# close button ending the game. With a folder as second argument it also writes a screenshot of
-# each screen there.
+# close button ending the game. The second argument is the layout tool; with a folder as third
+# argument it also writes a screenshot of each screen there.
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317
 set -u
 
 built="$1"
-shots="${2:-}"
-# shellcheck source=x_session.sh
-source "$(dirname "$0")/x_session.sh"
+layout_tool="$2"
+shots="${3:-}"
+support="$(dirname "$0")/../support"
+# shellcheck source=tests/support/x_session.sh
+source "$support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$support/gestures.sh"
+# shellcheck source=tests/support/layout.sh
+source "$support/layout.sh"
 start_xvfb
 
 # The game runs from a copy in a folder whose name an address must encode: a space and Chinese.
@@ -45,87 +51,17 @@ x-scheme-handler/file=zorvan-test-browser.desktop
 EOF
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
 
-# --- The layout, worked out as the game does from the client size and its artwork's sizes.
-size_of() { identify -format "%w %h" "$folder/image/$1"; }
-read -r bw bh <<<"$(size_of img_btn_normal.png)"
-read -r aw ah <<<"$(size_of img_ai.jpg)"
-read -r cw ch <<<"$(size_of img_close.gif)"
-W=485
-H=299
-hw=$((bw / 2))
-hh=$((bh / 2))
-xm=$(((W - bw) / 2))
-ym=$(((H - 30) / 5 + 30))
-step=$((bh + ((3 * H) / 5 - 3 * bh) / 2))
-x1=$((W / 4))
-y0=$(((H - 30) / 5 + 30))
-colStep=$((W / 2 - hw))
-rowStep=$((hh + ((3 * H) / 5 - 5 * hh) / 4))
-xb=$(((W - hw) / 2))
-
-# Centres of the buttons, client coordinates.
-new_game=("$((xm + bw / 2))" "$((ym + bh / 2))")
-info=("$((xm + bw / 2))" "$((ym + step + bh / 2))")
-quit=("$((xm + bw / 2))" "$((ym + 2 * step + bh / 2))")
-back=("$((xb + hw / 2))" "$((33 + hh / 2))")
-auto_solve=("$((30 + aw / 2))" "$((35 + ah / 2))")
-close=("$((W - 4 - cw / 2))" "$((6 + ch / 2))")
-# Level button i (0 to 9) starts i + 3 disks.
-level() {
-  local column=$(($1 / 5)) row=$(($1 % 5))
-  echo "$((x1 + column * colStep + hw / 2)) $((y0 + row * rowStep + hh / 2))"
-}
-
-# The board of n disks: pegs at px[k], bases at y py, disks dh high and s x unit wide.
-board_top=101
-board() {
-  n=$1
-  local w=$W h=$((H - board_top))
-  unit=$((w / (3 * n)))
-  dh=$((((3 * h) / 4) / n))
-  px=($((w / 6)) $((w / 2)) $(((5 * w) / 6)))
-  py=$(((7 * h) / 8))
-}
-# The client rectangle of disk s standing in slot j of peg k: l t r b.
-disk_rect() {
-  local s=$1 k=$2 j=$3
-  local x=${px[$k]} y=$((py - j * dh)) half=$((s * unit / 2))
-  echo "$((x - half)) $((board_top + y - 2 * (dh / 2))) $((x + half)) $((board_top + y))"
-}
-disk_colour() {
-  local i=$(($1 - 1))
-  printf '%02X%02X%02X' $(((20 * i + 30) % 256)) $(((8 * i + 128) % 256)) 255
-}
-
-# Screen point of a client point of the game window.
-sx() { echo $((X + 1 + $1)); }
-sy() { echo $((Y + 1 + $1)); }
-point() { xdo mousemove "$(sx "$1")" "$(sy "$2")"; }
-click() {
-  point "$1" "$2"
-  sleep 0.05
-  xdo click 1
-}
-client_pixel() { pixel "$(sx "$1")" "$(sy "$2")"; }
+# --- Where the controls and the pieces of a game of three disks stand, as the game lays them out.
+if ! read_layout "$layout_tool" 3; then
+  fail "no layout from $layout_tool"
+  finish
+fi
+# Disk s standing in slot j of peg k: its client rectangle "l t r b", and its colour.
+disk_rect() { echo "${layout[disk$1_peg$2_slot$3]}"; }
+disk_colour() { echo "${layout[disk$1_colour]}"; }
 
 # The game screen shows its yellow separator under the bar.
-on_game_screen() {
-  shoot
-  [ "$(client_pixel 10 100)" = FFFF24 ]
-}
-# Waits for a client pixel to change from what it was.
-changed() {
-  shoot
-  [ "$(client_pixel "$1" "$2")" != "$3" ]
-}
-click_and_wait_change() {
-  local x=$1 y=$2 watch_x=$3 watch_y=$4
-  shoot
-  local before
-  before=$(client_pixel "$watch_x" "$watch_y")
-  click "$x" "$y"
-  wait_for 3 changed "$watch_x" "$watch_y" "$before"
-}
+on_game_screen() { shows "$(centre separator)" FFFF24; }
 # Every disk of the game stands where the board puts it: disk s in slot j of peg k, for each
 # "s k j" given; checked at its centre and two inner corners.
 disks_at() {
@@ -136,12 +72,11 @@ disks_at() {
     read -r l t r b <<<"$(disk_rect "$s" "$k" "$j")"
     colour=$(disk_colour "$s")
     for xy in "$(((l + r) / 2)) $(((t + b) / 2))" "$l $t" "$((r - 1)) $((b - 1))"; do
-      # shellcheck disable=SC2086
-      [ "$(client_pixel $xy)" = "$colour" ] || return 1
+      [ "$(client_pixel "$xy")" = "$colour" ] || return 1
     done
   done
 }
-shot_of_window() { timeout 10 import -window root -crop "488x302+$X+$Y" +repage "$shots/$1"; }
+shot_of_window() { timeout 10 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/$1"; }
 
 if ! start_game "$zorvan"; then
   fail "no window titled Zorvan appeared"
@@ -150,10 +85,10 @@ if ! start_game "$zorvan"; then
 fi
 geometry "$window"
 
-# --- Info hands the help page beside the executable to the default browser; the menu stays.
-# GIO may give the handler a local file's path rather than its address; either must name the
+# --- Info hands the help page beside the executable to the default browser, and the game goes
+# on. GIO may give the handler a local file's path rather than its address; either must name the
 # page.
-click "${info[@]}"
+click_on info
 expected="$folder/help/index.html"
 received() {
   local got
@@ -169,25 +104,24 @@ if wait_for 5 test -s "$home/opened" && [ "$(received)" = "$expected" ]; then
 else
   fail "Info: the browser got '$(cat "$home/opened" 2>/dev/null)', not '$expected'"
 fi
-if ! is_gone && ! on_game_screen; then pass "the game goes on after Info"; else fail "the game ended or left the menu after Info"; fi
+if game_goes_on; then pass "the game goes on after Info"; else fail "the game ended or stopped answering after Info"; fi
 
 if [ -n "$shots" ]; then
-  point "${new_game[@]}"
-  sleep 0.3
+  point_at "$(centre new_game)"
+  # The hover face is painted once the game idles.
+  wait_idle 3
   shot_of_window screenshot-menu.png
 fi
 
-# --- New Game, then the first level: three disks on the left peg.
-read -r lx ly <<<"$(level 0)"
-if click_and_wait_change "${new_game[@]}" "$lx" "$ly"; then pass "New Game shows the levels"; else fail "New Game changed nothing"; fi
+# --- New Game, then the first level: three disks on the left peg. The level buttons answer only
+# if Info left the menu in place.
+if click_and_wait_change new_game level3; then pass "New Game, still on the menu after Info, shows the levels"; else fail "New Game changed nothing"; fi
 if [ -n "$shots" ]; then
-  read -r hx hy <<<"$(level 3)"
-  point "$hx" "$hy"
-  sleep 0.3
+  point_at "$(centre level6)"
+  wait_idle 3
   shot_of_window screenshot-levels.png
 fi
-click "$lx" "$ly"
-board 3
+click_on level3
 if wait_for 3 on_game_screen && wait_for 2 disks_at "3 0 0" "2 0 1" "1 0 2"; then
   pass "level 3: three disks on the left peg"
 else
@@ -195,63 +129,54 @@ else
 fi
 
 # --- Drag the top disk onto the right peg by hand.
-read -r l t r b <<<"$(disk_rect 1 0 2)"
-point $(((l + r) / 2)) $(((t + b) / 2))
-xdo mousedown 1
-for ((i = 1; i <= 8; i++)); do
-  point $(((l + r) / 2 + i * (px[2] - px[0]) / 8)) $(((t + b) / 2 + i * 10))
-  sleep 0.03
-done
-xdo mouseup 1
+drag_client "$(centre disk1_peg0_slot2)" "$(centre disk1_peg2_slot0)"
 if wait_for 2 disks_at "1 2 0" "3 0 0" "2 0 1"; then
   pass "disk 1 dragged onto the right peg ($(disk_colour 1) there)"
 else
   fail "disk 1 is not on the right peg after the drag"
 fi
 
-# --- The solver plays the rest: every disk ends on the right peg, the other pegs stand bare.
-click "${auto_solve[@]}"
+# --- The solver plays the rest: every disk ends on the right peg, the other pegs stand bare
+# where the smallest disk would stand on them.
+click_on auto_solve
 if wait_for 5 disks_at "3 2 0" "2 2 1" "1 2 2"; then pass "the solver brings all three disks onto the right peg"; else fail "the disks did not all reach the right peg"; fi
 peg_colour=AD8F03
 bare=0
 for k in 0 1; do
-  [ "$(client_pixel "${px[$k]}" $((board_top + py - dh / 2)))" = "$peg_colour" ] && bare=$((bare + 1))
+  [ "$(client_pixel "$(centre "disk1_peg${k}_slot0")")" = "$peg_colour" ] && bare=$((bare + 1))
 done
 if [ "$bare" = 2 ]; then pass "left and middle pegs stand bare"; else fail "a disk is left on the left or middle peg"; fi
 
 if [ -n "$shots" ]; then
   # Six disks with the solver halfway through.
-  click "${back[@]}"
-  sleep 0.3
-  click "${new_game[@]}"
-  sleep 0.3
-  read -r lx ly <<<"$(level 3)"
-  click "$lx" "$ly"
-  sleep 0.3
-  click "${auto_solve[@]}"
-  point 470 280
+  click_on back
+  wait_for 3 shows_other_than "$(centre separator)" FFFF24
+  click_and_wait_change new_game level3
+  click_on level6
+  wait_for 3 on_game_screen
+  click_on auto_solve
+  point_at "470 280"
   sleep 1.6
   shot_of_window screenshot-game.png
 fi
 
 # --- Back to the menu, then Quit ends the game with status 0.
-click "${back[@]}"
-if wait_for 3 changed 10 100 FFFF24; then pass "back leads to the menu"; else fail "back did not leave the game screen"; fi
-click "${quit[@]}"
+click_on back
+if wait_for 3 shows_other_than "$(centre separator)" FFFF24; then pass "back leads to the menu"; else fail "back did not leave the game screen"; fi
+click_on quit
 end_status 3
 if [ "$status" = 0 ]; then pass "Quit ends the game with status 0"; else fail "Quit: $status"; fi
 
 # --- The close button ends it from the game screen too.
 if start_game "$zorvan"; then
   geometry "$window"
-  click "${new_game[@]}"
-  sleep 0.3
-  read -r lx ly <<<"$(level 0)"
-  click "$lx" "$ly"
-  wait_for 3 on_game_screen
-  click "${close[@]}"
-  end_status 3
-  if [ "$status" = 0 ]; then pass "the close button ends the game with status 0"; else fail "close button: $status"; fi
+  if click_and_wait_change new_game level3 && click_on level3 && wait_for 3 on_game_screen; then
+    click_on close
+    end_status 3
+    if [ "$status" = 0 ]; then pass "the close button ends the game with status 0"; else fail "close button: $status"; fi
+  else
+    fail "the close-button run did not reach the game screen"
+  fi
 else
   fail "no window for the close-button run"
 fi

@@ -7,8 +7,10 @@
 set -u
 
 zorvan="$1"
-# shellcheck source=tests/window/x_session.sh
-source "$(dirname "$0")/x_session.sh"
+# shellcheck source=tests/support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$(dirname "$0")/../support/gestures.sh"
 start_xvfb
 display_number=${DISPLAY#:}
 
@@ -42,9 +44,10 @@ check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
 check_pixel "top-left corner cut off" 0 0 FFFFFF
 check_pixel "bottom-right corner cut off" 487 301 FFFFFF
 
-# --- Idle: with no timer set, nothing wakes the game.
+# --- Idle: with no timer set, the main loop sleeps with no deadline, and nothing wakes the game.
+# The count is a rate over a span, taken once the loop is seen asleep.
 switches() { cat /proc/"$game"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-sleep 0.5
+if wait_idle 3; then pass "the main loop sleeps with no deadline"; else fail "the main loop never slept without a deadline: $(cat /proc/"$game"/syscall)"; fi
 before=$(switches)
 sleep 1
 after=$(switches)
@@ -84,7 +87,7 @@ xdo mousemove $px $py
 xdo click 3
 if wait_for 3 menu_covers $((px + 20)) $((py + 8)); then pass "right click on the caption opens the system menu"; else fail "no system menu after a right click on the caption"; fi
 xdo key Escape
-if wait_for 3 strip_clear $((px + 20)) $((py + 8)) && ! is_gone; then pass "Escape closes the menu, not the game"; else fail "the menu did not close, or the game ended"; fi
+if wait_for 3 strip_clear $((px + 20)) $((py + 8)) && game_goes_on; then pass "Escape closes the menu, not the game"; else fail "the menu did not close, or the game ended"; fi
 
 focus
 xdo key alt+space

@@ -6,9 +6,13 @@
 # script unused, to shellcheck.
 # shellcheck disable=SC2317,SC2034
 
+# shellcheck source=tests/support/report.sh
+source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
+# shellcheck source=tests/support/idle.sh
+source "$(dirname "${BASH_SOURCE[0]}")/idle.sh"
+
 work=$(mktemp -d)
 pids=()
-failures=0
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -17,21 +21,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-pass() { echo "ok: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-finish() {
-  [ "$failures" -eq 0 ] || echo "$failures check(s) failed"
-  exit $((failures > 0))
-}
-
 # Polls a command every 50 ms until it succeeds or the seconds run out.
 wait_for() {
   local seconds=$1
   shift
-  local tries=$((seconds * 20))
+  local tries=$((seconds * 20)) i
   for ((i = 0; i < tries; i++)); do
     "$@" && return 0
     sleep 0.05
@@ -39,9 +33,13 @@ wait_for() {
   return 1
 }
 
+# The server's screen.
+screen_width=1024
+screen_height=768
+
 # A 1024 x 768 server on a free display, without a window manager; exits the script on failure.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp -wr 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -noreset -nolisten tcp -wr 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   if ! wait_for 10 test -s "$work/display"; then
@@ -98,3 +96,7 @@ pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 # the window at X, Y shows its tan, for at most three seconds; the last shot stays either way.
 title_strip_painted() { shoot && [ "$(pixel $((X + 1 + 400)) $((Y + 1 + 2)))" = B48C4E ]; }
 shoot_painted() { wait_for 3 title_strip_painted; }
+
+# Waits, for at most the given seconds, until the process (the game unless given) has handled
+# its input and is idle.
+wait_idle() { wait_for "$1" loop_asleep "${2:-$game}"; }

@@ -1,0 +1,75 @@
+# shellcheck shell=bash
+# The pointer at client points of the game's window, and what those points show. Points are
+# "x y" in client coordinates; $X and $Y are the window's top-left corner as geometry sets them,
+# and the client starts inside the one-pixel frame. A control's middle comes from centre in
+# layout.sh. Source x_session.sh first: the window, the screen and the shots are its.
+# Functions reached only through wait_for look unreachable, and x_session.sh's variables
+# unassigned, to shellcheck.
+# shellcheck disable=SC2317,SC2154
+
+point_at() {
+  local x y
+  read -r x y <<<"$1"
+  xdo mousemove $((X + 1 + x)) $((Y + 1 + y))
+}
+click_client() {
+  point_at "$1"
+  xdo click 1
+}
+# A left click on the middle of a control of the layout.
+click_on() { click_client "$(centre "$1")"; }
+
+# A left drag from one client point to another, in a few steps as a hand makes it.
+drag_client() {
+  local x0 y0 x1 y1 i steps=8
+  read -r x0 y0 <<<"$1"
+  read -r x1 y1 <<<"$2"
+  point_at "$x0 $y0"
+  xdo mousedown 1
+  for ((i = 1; i <= steps; i++)); do
+    point_at "$((x0 + (x1 - x0) * i / steps)) $((y0 + (y1 - y0) * i / steps))"
+    sleep 0.03
+  done
+  xdo mouseup 1
+}
+
+# The hex colour at a client point in the last shot.
+client_pixel() {
+  local x y
+  read -r x y <<<"$1"
+  pixel $((X + 1 + x)) $((Y + 1 + y))
+}
+# A fresh shot: whether a client point shows a colour, or anything but it.
+shows() { shoot && [ "$(client_pixel "$1")" = "$2" ]; }
+shows_other_than() { shoot && [ "$(client_pixel "$1")" != "$2" ]; }
+# Clicks a control of the layout and waits for the middle of another to change from what it
+# showed.
+click_and_wait_change() {
+  local watched before
+  watched=$(centre "$2")
+  shoot
+  before=$(client_pixel "$watched")
+  click_on "$1"
+  wait_for 3 shows_other_than "$watched" "$before"
+}
+
+# The game goes on: a drag on its title strip moves the window. The main loop handles events in
+# the order they came, and a request to end the run stops it before the next one, so once the
+# window has moved, every input sent before was handled and none of it ended the game. This is
+# how a test decides that an input did nothing. Leaves $X and $Y at the new place.
+window_moved_or_game_gone() {
+  is_gone && return 0
+  geometry "$window" 2>/dev/null
+  [ "$X" = "$1" ] && [ "$Y" = "$2" ]
+}
+game_goes_on() {
+  is_gone && return 1
+  geometry "$window" 2>/dev/null
+  # Towards the middle of the screen, so that repeated checks keep the window on it.
+  local dx=20 dy=10
+  [ $((X + WIDTH / 2)) -gt $((screen_width / 2)) ] && dx=-20
+  [ $((Y + HEIGHT / 2)) -gt $((screen_height / 2)) ] && dy=-10
+  local x=$X y=$Y
+  drag_client "300 15" "$((300 + dx)) $((15 + dy))"
+  wait_for 3 window_moved_or_game_gone $((x + dx)) $((y + dy)) && ! is_gone
+}

@@ -1,0 +1,25 @@
+# shellcheck shell=bash
+# Where the game's controls stand, as the game itself lays them out: read from the layout tool
+# the build makes (zorvan_layout), never worked out again here. Source it, then call read_layout
+# with the tool's path, and a disk count for the board of that game.
+
+# Control name to "left top right bottom" in client coordinates (right and bottom exclusive), or,
+# for diskS_colour, the disk's hex colour.
+declare -A layout=()
+
+# Fails when the tool fails or prints no menu; the tool says why on stderr.
+read_layout() {
+  local tool=$1 output name value
+  shift
+  output=$("$tool" "$@") || return 1
+  layout=()
+  while read -r name value; do layout[$name]=$value; done <<<"$output"
+  [ -n "${layout[new_game]:-}" ]
+}
+
+# "x y": the middle of a control.
+centre() {
+  local l t r b
+  read -r l t r b <<<"${layout[$1]}"
+  echo "$(((l + r) / 2)) $(((t + b) / 2))"
+}
