@@ -4,6 +4,7 @@
 #include "platform/DrawingContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Bitmap.h"

@@ -12,6 +12,7 @@
 #include "ImageFiles.h"
 #include "PixelAccess.h"
 #include "platform/Bitmap.h"
+#include "res/GameFacts.h"
 
 extern char** environ;
 
@@ -19,11 +20,20 @@ namespace {
 
 using images_test::TempFolder;
 
-const char* const kArtwork[] = {
+const char* const kPictures[] = {
     "image/img_close.gif",      "image/img_btn_normal.png", "image/img_btn_hover.png",
     "image/img_bar_01.jpg",     "image/img_bk_01.png",      "image/img_ai.jpg",
-    "image/img_menu_bk_01.jpg", "icons/zorvan-32.png",      "icons/zorvan-48.png",
-    "icons/zorvan-64.png",      "icons/zorvan-128.png",     "icons/zorvan-256.png",
+    "image/img_menu_bk_01.jpg",
+};
+
+const char* const kArtwork[] = {
+    "image/img_close.gif",        "image/img_btn_normal.png",    "image/img_btn_hover.png",
+    "image/img_bar_01.jpg",       "image/img_bk_01.png",         "image/img_ai.jpg",
+    "image/img_menu_bk_01.jpg",   "image/img_close@2x.gif",      "image/img_btn_normal@2x.png",
+    "image/img_btn_hover@2x.png", "image/img_bar_01@2x.jpg",     "image/img_bk_01@2x.png",
+    "image/img_ai@2x.jpg",        "image/img_menu_bk_01@2x.jpg", "icons/zorvan-32.png",
+    "icons/zorvan-48.png",        "icons/zorvan-64.png",         "icons/zorvan-128.png",
+    "icons/zorvan-256.png",
 };
 
 std::string Committed(const std::string& name) { return std::string(ZORVAN_RES_DIR) + "/" + name; }
@@ -76,6 +86,18 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
             << "target and commit the result if the change is meant";
       }
     }
+  }
+}
+
+TEST(Artwork, EveryPictureHasADoubleSizeFileOfTheSameKind) {
+  for (const char* name : kPictures) {
+    const platform::Bitmap single = platform::Bitmap::FromFile(Committed(name));
+    const platform::Bitmap twice =
+        platform::Bitmap::FromFile(Committed(facts::DoubleSizeName(name)));
+    ASSERT_FALSE(single.IsEmpty()) << name;
+    EXPECT_EQ(twice.Width(), 2 * single.Width()) << name;
+    EXPECT_EQ(twice.Height(), 2 * single.Height()) << name;
+    EXPECT_EQ(twice.HasAlpha(), single.HasAlpha()) << name;
   }
 }
 

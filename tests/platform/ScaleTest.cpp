@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -189,12 +190,12 @@ TEST(DrawingContextScale, SlantedPenLinesStayUnblended) {
 }
 
 // White text on black; the inked device pixels.
-DrawingContext DrawTitle(int scale) {
+std::unique_ptr<DrawingContext> DrawTitle(int scale) {
   static const Font font(FontDescription{kGameFaces, 16, 0, 700});
-  DrawingContext dc(200, 30, scale);
-  dc.SelectFont(&font);
-  dc.SetTextColor(kWhite);
-  dc.DrawText(u"  Zorvan - v1.0 新的游戏", Rect{0, 0, 200, 30}, kTextSingleLine | kTextVCenter);
+  auto dc = std::make_unique<DrawingContext>(200, 30, scale);
+  dc->SelectFont(&font);
+  dc->SetTextColor(kWhite);
+  dc->DrawText(u"  Zorvan - v1.0 新的游戏", Rect{0, 0, 200, 30}, kTextSingleLine | kTextVCenter);
   return dc;
 }
 
@@ -202,8 +203,10 @@ DrawingContext DrawTitle(int scale) {
 // 2 x 2 block of device pixels that a stretched scale-1 rendering cannot have: every block of a
 // nearest-neighbour stretch is one colour.
 TEST(DrawingContextScale, TextIsRenderedAtDeviceResolution) {
-  const DrawingContext flat = DrawTitle(1);
-  const DrawingContext sharp = DrawTitle(2);
+  const auto flatSurface = DrawTitle(1);
+  const auto sharpSurface = DrawTitle(2);
+  const DrawingContext& flat = *flatSurface;
+  const DrawingContext& sharp = *sharpSurface;
   int inked = 0;
   int detailed = 0;
   for (int y = 0; y < flat.Height(); ++y) {
