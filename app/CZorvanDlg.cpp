@@ -44,11 +44,18 @@ void CZorvanDlg::DrawFrame(platform::DrawingContext& windowDC, const Rect& outer
 }
 
 void CZorvanDlg::OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox) {
-  ATPaintEventArgs args;
-  args.DC = m_pMemDC.get();
-  args.ClipRect = clipBox;
-  m_pActiveScreen->Paint(&args);
   const Rect client = m_pHost->ClientRect();
+  ATPaintEventArgs args;
+  args.ClipRect = clipBox;
+  // The back buffer follows the window's scale; a new one holds nothing yet, so all of it is
+  // painted.
+  if (m_pMemDC->Scale() != clientDC.Scale()) {
+    m_pMemDC = std::make_unique<platform::DrawingContext>(client.Width(), client.Height(),
+                                                          clientDC.Scale());
+    args.ClipRect = client;
+  }
+  args.DC = m_pMemDC.get();
+  m_pActiveScreen->Paint(&args);
   clientDC.CopyFrom(*m_pMemDC, Rect{0, 0, client.Width(), client.Height()}, 0, 0);
 }
 

@@ -1,5 +1,6 @@
 // What one paint of the game's screens costs through the dialog's own paint path, with the real
-// artwork on the headless host, against the floor of one copy of the whole back buffer.
+// artwork on the headless host, against the floor of one copy of the whole back buffer, at scale 1
+// and at scale 2.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,11 +17,15 @@ namespace {
 
 using platform::MouseMessage;
 
-// The dialog built on the headless host, and a window-sized surface its paints land on.
+// The dialog built on the headless host, and a window-sized surface its paints land on, both at
+// one scale.
 class Game {
  public:
-  Game() {
+  explicit Game(int scale = 1)
+      : host_(platform::kClientWidth, platform::kClientHeight, Point{100, 100}, scale),
+        window_(platform::kClientWidth, platform::kClientHeight, scale) {
     host_.Open(dlg_);
+    // The first paint also sets the back buffer to the window's scale.
     host_.PaintWindow();
   }
 
@@ -44,29 +49,29 @@ class Game {
  private:
   platform::TestWindowHost host_;
   CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, ""}};
-  platform::DrawingContext window_{platform::kClientWidth, platform::kClientHeight};
+  platform::DrawingContext window_;
 };
 
 Rect Client() { return Rect{0, 0, platform::kClientWidth, platform::kClientHeight}; }
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-void BM_FloorCopyWholeBackBuffer(benchmark::State& run) {
-  Game game;
+void FloorCopyWholeBackBuffer(benchmark::State& run, int scale) {
+  Game game(scale);
   for (auto _ : run) {
     game.Window().CopyFrom(*game.Dlg().m_pMemDC, Client(), 0, 0);
   }
 }
 
-void BM_GameScreenFullRepaint12Disks(benchmark::State& run) {
-  Game game;
+void GameScreenFullRepaint12Disks(benchmark::State& run, int scale) {
+  Game game(scale);
   game.ShowGame(12);
   for (auto _ : run) game.Paint(Client());
 }
 
 // The smallest disk goes up and down by one pixel, one board repaint per step.
-void BM_BoardRepaintDuringDrag(benchmark::State& run) {
-  Game game;
+void BoardRepaintDuringDrag(benchmark::State& run, int scale) {
+  Game game(scale);
   game.ShowGame(12);
   CZorvanDlg& dlg = game.Dlg();
   const Point grip = Centre(dlg.m_pBoard->Disks[0]->AbsoluteRect());
@@ -98,11 +103,25 @@ void BM_MainMenuFullRepaint(benchmark::State& run) {
   for (auto _ : run) game.Paint(Client());
 }
 
+void BM_FloorCopyWholeBackBuffer(benchmark::State& run) { FloorCopyWholeBackBuffer(run, 1); }
+void BM_GameScreenFullRepaint12Disks(benchmark::State& run) {
+  GameScreenFullRepaint12Disks(run, 1);
+}
+void BM_BoardRepaintDuringDrag(benchmark::State& run) { BoardRepaintDuringDrag(run, 1); }
+void BM_FloorCopyAtScale2(benchmark::State& run) { FloorCopyWholeBackBuffer(run, 2); }
+void BM_GameScreenFullRepaintAtScale2(benchmark::State& run) {
+  GameScreenFullRepaint12Disks(run, 2);
+}
+void BM_BoardRepaintDuringDragAtScale2(benchmark::State& run) { BoardRepaintDuringDrag(run, 2); }
+
 BENCHMARK(BM_FloorCopyWholeBackBuffer);
 BENCHMARK(BM_GameScreenFullRepaint12Disks);
 BENCHMARK(BM_BoardRepaintDuringDrag);
 BENCHMARK(BM_ButtonHoverRepaint);
 BENCHMARK(BM_MainMenuFullRepaint);
+BENCHMARK(BM_FloorCopyAtScale2);
+BENCHMARK(BM_GameScreenFullRepaintAtScale2);
+BENCHMARK(BM_BoardRepaintDuringDragAtScale2);
 
 // Prints as usual and keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -132,6 +151,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
     Row("board repaint during one drag step", Nanoseconds("BM_BoardRepaintDuringDrag"), 2, floor);
     Row("hover repaint of one button", Nanoseconds("BM_ButtonHoverRepaint"), 0, floor);
     Row("main-menu screen, full repaint", Nanoseconds("BM_MainMenuFullRepaint"), 0, floor);
+    const double floor2 = Nanoseconds("BM_FloorCopyAtScale2");
+    Row("scale 2 floor: one copy of the whole 970 x 598 back buffer", floor2, 0, floor2);
+    Row("scale 2: game screen, 12 disks, full repaint",
+        Nanoseconds("BM_GameScreenFullRepaintAtScale2"), 4, floor2);
+    Row("scale 2: board repaint during one drag step",
+        Nanoseconds("BM_BoardRepaintDuringDragAtScale2"), 2, floor2);
   }
 
  private:

@@ -1,5 +1,5 @@
 # What ships beside the executable, read from res/GameFacts.h so that every name is written once:
-#   ZORVAN_IMAGE_FILES     the picture names in image/
+#   ZORVAN_IMAGE_FILES     the picture names in image/ (each also ships as <name>@2x.<ext>)
 #   ZORVAN_ICON_SIZES      the application icon's sizes
 #   ZORVAN_SHIPPED_FILES   every shipped file relative to the executable's folder
 #   ZORVAN_SHIPPED_SOURCES the file in the source tree for each, in the same order
@@ -43,9 +43,13 @@ endif()
 
 set(ZORVAN_SHIPPED_FILES)
 set(ZORVAN_SHIPPED_SOURCES)
+# Each picture ships with its double-size file, <name>@2x.<ext>, drawn on 2x screens.
 foreach(name ${ZORVAN_IMAGE_FILES})
-  list(APPEND ZORVAN_SHIPPED_FILES ${image_folder}${name})
-  list(APPEND ZORVAN_SHIPPED_SOURCES ${PROJECT_SOURCE_DIR}/res/${image_folder}${name})
+  string(REGEX REPLACE "\\.([^.]+)$" "@2x.\\1" double_size ${name})
+  foreach(file ${name} ${double_size})
+    list(APPEND ZORVAN_SHIPPED_FILES ${image_folder}${file})
+    list(APPEND ZORVAN_SHIPPED_SOURCES ${PROJECT_SOURCE_DIR}/res/${image_folder}${file})
+  endforeach()
 endforeach()
 set(ZORVAN_ICON_FILES)
 foreach(size ${ZORVAN_ICON_SIZES})

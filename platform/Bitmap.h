@@ -34,10 +34,19 @@ class Bitmap {
   // Call after writing through Pixels() so that drawing sees the new values.
   void PixelsChanged();
 
+  // The same picture at twice the resolution, drawn in its place at scale 2 and above; the
+  // picture keeps its own size. Refused (false) unless it is exactly twice this picture's
+  // width and height with the same kind of alpha.
+  bool SetDoubleSize(Bitmap pixels);
+  // Null while there is none.
+  const Bitmap* DoubleSize() const { return doubleSize_.get(); }
+  Bitmap* DoubleSize() { return doubleSize_.get(); }
+
   const BitmapImpl* Impl() const { return impl_.get(); }
 
  private:
   std::unique_ptr<BitmapImpl> impl_;
+  std::unique_ptr<Bitmap> doubleSize_;
 };
 
 }  // namespace platform

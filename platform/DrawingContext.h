@@ -1,5 +1,5 @@
 // The drawing surface every paint goes through: a 32-bit image with the few operations the scene
-// asks for. Fonts and bitmaps are borrowed, never owned.
+// asks for, in logical pixels at any integer scale. Fonts and bitmaps are borrowed, never owned.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,9 @@ class DrawingContext {
  public:
   // An off-screen surface of the given size, filled with black.
   DrawingContext(int width, int height);
+  // width x height logical pixels, each scale x scale device pixels (a scale below 1 counts as
+  // 1). Every operation takes logical coordinates and draws at full device resolution.
+  DrawingContext(int width, int height, int scale);
   explicit DrawingContext(std::unique_ptr<DrawingContextImpl> impl);
   ~DrawingContext();
   DrawingContext(const DrawingContext&) = delete;
@@ -32,6 +35,10 @@ class DrawingContext {
 
   int Width() const;
   int Height() const;
+  // Device pixels per logical pixel along each axis: the target surface's device scale.
+  int Scale() const;
+  int DeviceWidth() const;
+  int DeviceHeight() const;
 
   // Solid fill of exact pixels: the right column and the bottom row stay untouched.
   void FillRect(const Rect& rect, Colour colour);
@@ -51,9 +58,11 @@ class DrawingContext {
   // Outline only, with the selected pen, from (left, top) to (right, bottom).
   void RoundRectOutline(const Rect& rect, int ellipseWidth, int ellipseHeight);
 
-  // Stretches the whole bitmap over dest without smoothing. A bitmap with alpha is taken as
-  // premultiplied and composited source-over; one without is copied opaquely. constantAlpha
-  // scales the whole picture.
+  // Stretches the whole bitmap over dest. A bitmap with alpha is taken as premultiplied and
+  // composited source-over; one without is copied opaquely. constantAlpha scales the whole
+  // picture. At scale 1 the stretch drops or repeats pixels without smoothing. At scale 2 and
+  // above the bitmap's double-size pixels are used where it has them, and the picture is
+  // smoothed wherever its pixels do not land 1:1 on device pixels.
   void DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha);
 
   // Confines every later operation to rect, as a window confines a paint to the area being
@@ -64,7 +73,11 @@ class DrawingContext {
   // Copies sourceRect of source to (destX, destY), replacing what was there.
   void CopyFrom(const DrawingContext& source, const Rect& sourceRect, int destX, int destY);
 
+  // The top-left device pixel of a logical pixel: at scale 1 simply that pixel.
   Colour PixelAt(int x, int y) const;
+  // One device pixel; 0 outside the surface.
+  Colour DevicePixelAt(int x, int y) const;
+  // The device pixels.
   bool WritePng(const std::string& path) const;
 
   DrawingContextImpl& Impl() { return *impl_; }

@@ -1,4 +1,5 @@
-// Decodes PNG, JPEG and GIF files with gdk-pixbuf into the cairo image surface behind a Bitmap.
+// Decodes PNG, JPEG and GIF files with gdk-pixbuf into the cairo image surface behind a Bitmap,
+// and keeps a picture's double-size pixels beside it.
 #include "platform/Bitmap.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -6,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "platform/draw/BitmapImpl.h"
 
@@ -152,6 +154,15 @@ const uint8_t* Bitmap::Pixels() const {
 
 void Bitmap::PixelsChanged() {
   if (impl_) cairo_surface_mark_dirty(impl_->surface);
+}
+
+bool Bitmap::SetDoubleSize(Bitmap pixels) {
+  if (IsEmpty() || pixels.Width() != 2 * Width() || pixels.Height() != 2 * Height() ||
+      pixels.HasAlpha() != HasAlpha()) {
+    return false;
+  }
+  doubleSize_ = std::make_unique<Bitmap>(std::move(pixels));
+  return true;
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 // The drawing context over cairo: exact-pixel fills, pen lines and outlines, text through Pango,
-// bitmaps and copies. Every operation leaves the cairo state as it found it.
+// bitmaps and copies, in logical pixels over a device-scaled surface. Every operation leaves the
+// cairo state as it found it.
 #include "platform/DrawingContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Bitmap.h"
@@ -63,6 +65,26 @@ bool IsIdentity(const cairo_matrix_t& m) {
   return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0;
 }
 
+Rect ScaledRect(const Rect& rect, int scale) {
+  return Rect{rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
+}
+
+// The whole device scale, which the surface carries for cairo; anything else counts as 1.
+int DeviceScaleOf(cairo_surface_t* surface) {
+  double x = 1;
+  double y = 1;
+  cairo_surface_get_device_scale(surface, &x, &y);
+  const int scale = static_cast<int>(std::lround(x));
+  return scale >= 1 && x == scale && y == scale ? scale : 1;
+}
+
+bool HasDeviceOffset(cairo_surface_t* surface) {
+  double x = 0;
+  double y = 0;
+  cairo_surface_get_device_offset(surface, &x, &y);
+  return x != 0 || y != 0;
+}
+
 // Fills are the scene's most frequent operation, and for the small rectangles of the board
 // cairo's path machinery costs more than the pixels: on a plain image they are written
 // directly. False where cairo has to do it.
@@ -73,14 +95,20 @@ bool FillPixels(DrawingContextImpl& dc, const Rect& rect, Colour colour) {
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
   cairo_matrix_t matrix;
   cairo_get_matrix(dc.cr, &matrix);
-  if (!IsIdentity(matrix)) return false;
+  if (!IsIdentity(matrix) || HasDeviceOffset(surface)) return false;
   cairo_surface_flush(surface);
   uint8_t* data = cairo_image_surface_get_data(surface);
   if (data == nullptr) return false;
 
-  Rect area = IntersectRect(rect, Rect{0, 0, cairo_image_surface_get_width(surface),
-                                       cairo_image_surface_get_height(surface)});
-  if (dc.clip) area = IntersectRect(area, *dc.clip);
+  // Bounded in logical pixels first, so that scaling cannot overflow.
+  const int scale = dc.scale;
+  const int deviceWidth = cairo_image_surface_get_width(surface);
+  const int deviceHeight = cairo_image_surface_get_height(surface);
+  Rect logical = IntersectRect(
+      rect, Rect{0, 0, (deviceWidth + scale - 1) / scale, (deviceHeight + scale - 1) / scale});
+  if (dc.clip) logical = IntersectRect(logical, *dc.clip);
+  const Rect area =
+      IntersectRect(ScaledRect(logical, scale), Rect{0, 0, deviceWidth, deviceHeight});
   if (area.IsEmpty()) return true;
   const int stride = cairo_image_surface_get_stride(surface);
   const uint32_t pixel = 0xFF000000u | uint32_t{RedOf(colour)} << 16 |
@@ -93,10 +121,19 @@ bool FillPixels(DrawingContextImpl& dc, const Rect& rect, Colour colour) {
   return true;
 }
 
+// A 32-bit image of width x height logical pixels at the given scale, for cairo to draw on in
+// logical coordinates.
+cairo_surface_t* NewScaledSurface(int width, int height, int scale) {
+  const int s = std::max(scale, 1);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * s, height * s);
+  cairo_surface_set_device_scale(surface, s, s);
+  return surface;
+}
+
 }  // namespace
 
 DrawingContextImpl::DrawingContextImpl(cairo_surface_t* target)
-    : surface(target), cr(cairo_create(target)) {
+    : surface(target), cr(cairo_create(target)), scale(DeviceScaleOf(target)) {
   // A fresh context's clip is the whole surface, whatever kind of surface it is.
   double x1 = 0;
   double y1 = 0;
@@ -112,9 +149,10 @@ DrawingContextImpl::~DrawingContextImpl() {
   cairo_surface_destroy(surface);
 }
 
-DrawingContext::DrawingContext(int width, int height)
-    : impl_(std::make_unique<DrawingContextImpl>(
-          cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))) {
+DrawingContext::DrawingContext(int width, int height) : DrawingContext(width, height, 1) {}
+
+DrawingContext::DrawingContext(int width, int height, int scale)
+    : impl_(std::make_unique<DrawingContextImpl>(NewScaledSurface(width, height, scale))) {
   SavedState saved(impl_->cr);
   cairo_set_source_rgb(impl_->cr, 0, 0, 0);
   cairo_paint(impl_->cr);
@@ -127,6 +165,12 @@ DrawingContext::~DrawingContext() = default;
 int DrawingContext::Width() const { return impl_->width; }
 
 int DrawingContext::Height() const { return impl_->height; }
+
+int DrawingContext::Scale() const { return impl_->scale; }
+
+int DrawingContext::DeviceWidth() const { return impl_->width * impl_->scale; }
+
+int DrawingContext::DeviceHeight() const { return impl_->height * impl_->scale; }
 
 void DrawingContext::FillRect(const Rect& rect, Colour colour) {
   if (rect.IsEmpty() || FillPixels(*impl_, rect, colour)) return;
@@ -151,19 +195,24 @@ void DrawingContext::SetTextColor(Colour colour) { impl_->textColor = colour; }
 void DrawingContext::DrawText(std::u16string_view text, const Rect& rect, uint32_t format) {
   if (text.empty() || rect.IsEmpty()) return;
   const Font& font = impl_->font != nullptr ? *impl_->font : impl_->defaultFont;
-  const TextLayout& line = impl_->layouts.Get(text, font);
-  // Whole pixels, truncated like the rest of the layout arithmetic, keep the glyphs hinted.
-  int x = rect.left;
-  if (format & kTextCenter) x += (rect.Width() - line.width) / 2;
-  int y = rect.top;
-  if (format & kTextVCenter) y += (rect.Height() - line.height) / 2;
+  const int scale = impl_->scale;
+  const TextLayout& line = impl_->layouts.Get(text, font, scale);
+  // The line is placed in device pixels. Whole pixels, truncated like the rest of the layout
+  // arithmetic, keep the glyphs hinted.
+  const Rect device = ScaledRect(rect, scale);
+  int x = device.left;
+  if (format & kTextCenter) x += (device.Width() - line.width) / 2;
+  int y = device.top;
+  if (format & kTextVCenter) y += (device.Height() - line.height) / 2;
 
   cairo_t* cr = impl_->cr;
   SavedState saved(cr);
   AddRect(cr, rect);
   cairo_clip(cr);
   SetSourceColour(cr, impl_->textColor);
-  cairo_mask_surface(cr, line.mask.get(), x + line.maskX, y + line.maskY);
+  // The mask carries the same device scale, so its pixels land 1:1 on the surface's.
+  cairo_mask_surface(cr, line.mask.get(), static_cast<double>(x + line.maskX) / scale,
+                     static_cast<double>(y + line.maskY) / scale);
 }
 
 Pen DrawingContext::SelectPen(const Pen& pen) {
@@ -239,10 +288,15 @@ void DrawingContext::RoundRectOutline(const Rect& rect, int ellipseWidth, int el
 
 void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha) {
   if (bitmap.IsEmpty() || dest.IsEmpty()) return;
-  const BitmapImpl& picture = *bitmap.Impl();
+  const int scale = impl_->scale;
+  const Bitmap* doubleSize = bitmap.DoubleSize();
+  const bool useDouble = scale >= 2 && doubleSize != nullptr && !doubleSize->IsEmpty();
+  const BitmapImpl& picture = *(useDouble ? doubleSize : &bitmap)->Impl();
   const int width = cairo_image_surface_get_width(picture.surface);
   const int height = cairo_image_surface_get_height(picture.surface);
   if (width <= 0 || height <= 0) return;
+  const bool oneToOne = static_cast<double>(dest.right - dest.left) * scale == width &&
+                        static_cast<double>(dest.bottom - dest.top) * scale == height;
 
   cairo_t* cr = impl_->cr;
   SavedState saved(cr);
@@ -252,7 +306,14 @@ void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t 
   cairo_scale(cr, (static_cast<double>(dest.right) - dest.left) / width,
               (static_cast<double>(dest.bottom) - dest.top) / height);
   cairo_set_source_surface(cr, picture.surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_pattern_t* source = cairo_get_source(cr);
+  if (scale == 1 || oneToOne) {
+    cairo_pattern_set_filter(source, CAIRO_FILTER_NEAREST);
+  } else {
+    // Padding keeps the smoothed edges opaque instead of fading them into nothing.
+    cairo_pattern_set_filter(source, CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+  }
   // A picture without alpha replaces what is there; with constant alpha it is mixed in by it.
   cairo_set_operator(cr, picture.hasAlpha ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
   if (constantAlpha == 255) {
@@ -292,8 +353,13 @@ void DrawingContext::CopyFrom(const DrawingContext& source, const Rect& sourceRe
   cairo_fill(cr);
 }
 
-// The stored colour of one pixel; premultiplied where the surface is not opaque.
 Colour DrawingContext::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+  return DevicePixelAt(x * impl_->scale, y * impl_->scale);
+}
+
+// The stored colour of one pixel; premultiplied where the surface is not opaque.
+Colour DrawingContext::DevicePixelAt(int x, int y) const {
   cairo_surface_t* surface = impl_->surface;
   if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return 0;
   const cairo_format_t format = cairo_image_surface_get_format(surface);

@@ -30,13 +30,12 @@ GObjectPtr<PangoContext> NewContext() {
   return context;
 }
 
-// The horizontal scale that turns the face's average Latin character width into the font's
-// Width, like the classic width field.
-double WidthScale(PangoContext* context, const Font& font) {
-  const int wanted = font.Description().Width;
+// The horizontal scale that turns the face's average Latin character width into wanted device
+// pixels, like the classic width field.
+double WidthScale(PangoContext* context, const PangoFontDescription* description, int wanted) {
   if (wanted <= 0) return 1.0;
   PangoFontMetrics* metrics =
-      pango_context_get_metrics(context, font.Impl().description, pango_language_from_string("en"));
+      pango_context_get_metrics(context, description, pango_language_from_string("en"));
   const int natural = pango_font_metrics_get_approximate_char_width(metrics);
   pango_font_metrics_unref(metrics);
   return natural > 0 ? wanted * double{PANGO_SCALE} / natural : 1.0;
@@ -44,7 +43,7 @@ double WidthScale(PangoContext* context, const Font& font) {
 
 // Renders the line's glyphs as they would land on a surface at a whole-pixel position: the same
 // scale and font options, and coverage summed as the compositor sums it for a run of glyphs.
-void RenderMask(TextLayout& line) {
+void RenderMask(TextLayout& line, int scale) {
   PangoRectangle ink;
   PangoRectangle logical;
   pango_layout_get_pixel_extents(line.layout.get(), &ink, &logical);
@@ -63,41 +62,61 @@ void RenderMask(TextLayout& line) {
   cairo_move_to(cr, -line.originX, -line.originY);
   pango_cairo_show_layout(cr, line.layout.get());
   cairo_destroy(cr);
+  // Set only now, so that the glyphs above were drawn in the mask's own pixels.
+  cairo_surface_set_device_scale(line.mask.get(), scale, scale);
+}
+
+struct DescriptionFree {
+  void operator()(PangoFontDescription* description) const {
+    pango_font_description_free(description);
+  }
+};
+using DescriptionPtr = std::unique_ptr<PangoFontDescription, DescriptionFree>;
+
+// The font's description with its size in device pixels.
+DescriptionPtr AtScale(const Font& font, int scale) {
+  DescriptionPtr description(pango_font_description_copy(font.Impl().description));
+  const int size = pango_font_description_get_size(description.get());
+  pango_font_description_set_absolute_size(description.get(), static_cast<double>(size) * scale);
+  return description;
 }
 
 }  // namespace
 
 TextLayoutCache::TextLayoutCache() : context_(NewContext()) {}
 
-const TextLayout& TextLayoutCache::Get(std::u16string_view text, const Font& font) {
+const TextLayout& TextLayoutCache::Get(std::u16string_view text, const Font& font, int scale) {
   const FontDescription& description = font.Description();
-  Key key{std::u16string(text), description.Faces, description.PixelHeight, description.Width,
-          description.Weight};
+  Key key{std::u16string(text), description.Faces,  description.PixelHeight,
+          description.Width,    description.Weight, scale};
   auto found = lines_.find(key);
   if (found != lines_.end()) return found->second;
   if (lines_.size() >= kMaxLines) lines_.clear();
-  return lines_.emplace(std::move(key), Shape(text, font)).first->second;
+  return lines_.emplace(std::move(key), Shape(text, font, scale)).first->second;
 }
 
 // The layout is shaped at the face's natural width; the drawing context stretches it when it
 // shows it, so the scale never changes the shaping.
-TextLayout TextLayoutCache::Shape(std::u16string_view text, const Font& font) const {
+// At a scale above 1 the face is asked for at its device size, so the glyphs are outlined and
+// hinted for the device pixels rather than stretched.
+TextLayout TextLayoutCache::Shape(std::u16string_view text, const Font& font, int scale) const {
+  const DescriptionPtr scaled = AtScale(font, scale);
   TextLayout line;
   line.layout.reset(pango_layout_new(context_.get()));
   PangoLayout* layout = line.layout.get();
-  pango_layout_set_font_description(layout, font.Impl().description);
+  pango_layout_set_font_description(layout, scaled.get());
   pango_layout_set_single_paragraph_mode(layout, TRUE);
   const std::string utf8 = ToUtf8(text);
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
 
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
-  line.scaleX = WidthScale(context_.get(), font);
+  line.scaleX = WidthScale(context_.get(), scaled.get(), font.Description().Width * scale);
   line.originX = logical.x;
   line.originY = logical.y;
   line.width = static_cast<int>(std::lround(logical.width * line.scaleX));
   line.height = logical.height;
-  RenderMask(line);
+  RenderMask(line, scale);
   return line;
 }
 

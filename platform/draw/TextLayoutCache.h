@@ -25,7 +25,7 @@ struct SurfaceDestroy {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDestroy>;
 
-// One shaped line; sizes are in device pixels, after the font's horizontal scale.
+// One shaped line at one scale; sizes are in device pixels, after the font's horizontal scale.
 struct TextLayout {
   GObjectPtr<PangoLayout> layout;
   double scaleX = 1.0;
@@ -47,16 +47,17 @@ class TextLayoutCache {
   TextLayoutCache(const TextLayoutCache&) = delete;
   TextLayoutCache& operator=(const TextLayoutCache&) = delete;
 
-  // The returned line stays valid until the next call.
-  const TextLayout& Get(std::u16string_view text, const Font& font);
+  // The line shaped and rendered at scale device pixels per logical pixel. The returned line
+  // stays valid until the next call.
+  const TextLayout& Get(std::u16string_view text, const Font& font, int scale);
 
  private:
   // A font is keyed by its description, not its address, so a new font that reuses a freed
   // one's memory never picks up the old font's layouts. The format is not part of the key:
-  // it only places the line.
-  using Key = std::tuple<std::u16string, std::string, int, int, int>;
+  // it only places the line. The last field is the scale.
+  using Key = std::tuple<std::u16string, std::string, int, int, int, int>;
 
-  TextLayout Shape(std::u16string_view text, const Font& font) const;
+  TextLayout Shape(std::u16string_view text, const Font& font, int scale) const;
 
   GObjectPtr<PangoContext> context_;
   std::map<Key, TextLayout> lines_;

@@ -14,14 +14,15 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-TestWindowHost::TestWindowHost(int32_t clientWidth, int32_t clientHeight, Point windowOrigin)
+TestWindowHost::TestWindowHost(int32_t clientWidth, int32_t clientHeight, Point windowOrigin,
+                               int scale)
     : clientWidth_(clientWidth),
       clientHeight_(clientHeight),
       windowOrigin_(windowOrigin),
       frame_(std::make_unique<DrawingContext>(clientWidth + kFrameLeft + kFrameRight,
-                                              clientHeight + kFrameTop + kFrameBottom)),
-      clientLayer_(std::make_unique<DrawingContext>(clientWidth, clientHeight)),
-      paintTarget_(std::make_unique<DrawingContext>(clientWidth, clientHeight)) {
+                                              clientHeight + kFrameTop + kFrameBottom, scale)),
+      clientLayer_(std::make_unique<DrawingContext>(clientWidth, clientHeight, scale)),
+      paintTarget_(std::make_unique<DrawingContext>(clientWidth, clientHeight, scale)) {
   frame_->FillRect(WindowRect(), kUnpainted);
   clientLayer_->FillRect(ClientRect(), kUnpainted);
 }
@@ -139,7 +140,7 @@ Colour TestWindowHost::PixelAt(int32_t x, int32_t y) const {
 
 bool TestWindowHost::WritePng(const std::string& path) const {
   const Rect window = WindowRect();
-  DrawingContext image(window.Width(), window.Height());
+  DrawingContext image(window.Width(), window.Height(), frame_->Scale());
   image.CopyFrom(*frame_, window, 0, 0);
   image.CopyFrom(*clientLayer_, ClientRect(), kFrameLeft, kFrameTop);
   return image.WritePng(path);

@@ -27,9 +27,10 @@ class TestWindowHost : public WindowHost {
     }
   };
 
-  // windowOrigin is where the window's top-left corner stands on the screen.
+  // windowOrigin is where the window's top-left corner stands on the screen; scale is the
+  // window's device pixels per logical pixel.
   explicit TestWindowHost(int32_t clientWidth = kClientWidth, int32_t clientHeight = kClientHeight,
-                          Point windowOrigin = {100, 100});
+                          Point windowOrigin = {100, 100}, int scale = 1);
   ~TestWindowHost() override;
 
   // Creates the window as a real host does: OnSize, then OnInitDialog. client is borrowed until
@@ -80,7 +81,8 @@ class TestWindowHost : public WindowHost {
   // Every About box shown, in order; each returned at once as if closed with its button.
   const std::vector<AboutBoxContent>& AboutBoxes() const { return aboutBoxes_; }
 
-  // The painted window, frame included, in window coordinates.
+  // The painted window, frame included, in window coordinates; at a scale above 1, the top-left
+  // device pixel of each logical pixel.
   Colour PixelAt(int32_t x, int32_t y) const;
   Colour ClientPixelAt(int32_t x, int32_t y) const {
     return PixelAt(x + kFrameLeft, y + kFrameTop);

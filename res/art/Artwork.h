@@ -1,4 +1,5 @@
-// The game's pictures, each drawn at the size of its file, and the fixed colours they match.
+// The game's pictures, each drawn at the size of its file times scale, and the fixed colours
+// they match.
 #pragma once
 
 #include "Canvas.h"
@@ -17,12 +18,12 @@ constexpr Colour DiskColour(int size) { return FromFacts(facts::DiskColour(size)
 constexpr int kAutoSolveLeftOnBar = 30;
 constexpr int kAutoSolveTopOnBar = 5;
 
-Canvas ButtonFace(bool hover);  // 240 x 48, a rounded face with transparent surroundings
-Canvas CloseButton();           // 20 x 20, opaque, on the title strip's tan
-Canvas Bar();                   // 485 x 70
-Canvas AutoSolveButton();       // 120 x 56, opaque, over the bar where it stands
-Canvas GameBackground();        // 485 x 198
-Canvas MenuBackground();        // 485 x 269
-Canvas AppIcon(int size);       // size x size, a rounded tile with transparent corners
+Canvas ButtonFace(bool hover, int scale);  // 240 x 48, a rounded face, transparent around it
+Canvas CloseButton(int scale);             // 20 x 20, opaque, on the title strip's tan
+Canvas Bar(int scale);                     // 485 x 70
+Canvas AutoSolveButton(int scale);         // 120 x 56, opaque, over the bar where it stands
+Canvas GameBackground(int scale);          // 485 x 198
+Canvas MenuBackground(int scale);          // 485 x 269
+Canvas AppIcon(int size);                  // size x size, a rounded tile, transparent corners
 
 }  // namespace art

@@ -52,12 +52,12 @@ void Gear(cairo_t* cr, double cx, double cy) {
 
 }  // namespace
 
-Canvas AutoSolveButton() {
-  Canvas canvas(kWidth, kHeight);
+Canvas AutoSolveButton(int scale) {
+  Canvas canvas(kWidth, kHeight, scale);
   cairo_t* cr = canvas.Context();
 
   // The picture is opaque: its corners show the bar it stands on.
-  Canvas bar = Bar();
+  Canvas bar = Bar(scale);
   cairo_set_source_surface(cr, bar.Surface(), -kAutoSolveLeftOnBar, -kAutoSolveTopOnBar);
   cairo_paint(cr);
 

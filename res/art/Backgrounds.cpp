@@ -49,9 +49,9 @@ void FadedStack(cairo_t* cr, double x, double floorY, int disks, double alpha) {
 
 }  // namespace
 
-Canvas Bar() {
+Canvas Bar(int scale) {
   constexpr int kHeight = 70;
-  Canvas canvas(kWidth, kHeight);
+  Canvas canvas(kWidth, kHeight, scale);
   cairo_t* cr = canvas.Context();
   VerticalGradient(cr, 0, kHeight, Rgb(232, 208, 158), Rgb(204, 168, 106));
   cairo_paint(cr);
@@ -76,9 +76,9 @@ Canvas Bar() {
   return canvas;
 }
 
-Canvas GameBackground() {
+Canvas GameBackground(int scale) {
   constexpr int kHeight = 198;
-  Canvas canvas(kWidth, kHeight);
+  Canvas canvas(kWidth, kHeight, scale);
   cairo_t* cr = canvas.Context();
   VerticalGradient(cr, 0, kFloorY, Rgb(253, 250, 242), Rgb(244, 236, 218));
   cairo_paint(cr);
@@ -97,10 +97,10 @@ Canvas GameBackground() {
   return canvas;
 }
 
-Canvas MenuBackground() {
+Canvas MenuBackground(int scale) {
   constexpr int kHeight = 269;
   constexpr double kFloor = 248;
-  Canvas canvas(kWidth, kHeight);
+  Canvas canvas(kWidth, kHeight, scale);
   cairo_t* cr = canvas.Context();
 
   cairo_pattern_t* room =

@@ -17,8 +17,8 @@ void FacePath(cairo_t* cr, double grow) {
 
 }  // namespace
 
-Canvas ButtonFace(bool hover) {
-  Canvas canvas(kWidth, kHeight);
+Canvas ButtonFace(bool hover, int scale) {
+  Canvas canvas(kWidth, kHeight, scale);
   cairo_t* cr = canvas.Context();
 
   if (hover) {

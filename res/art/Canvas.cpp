@@ -14,11 +14,22 @@ Colour Mix(const Colour& a, const Colour& b, double t) {
   return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, int scale)
     : width_(width),
       height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_.get())) {}
+      scale_(scale),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale)),
+      cr_(nullptr) {
+  cairo_surface_set_device_scale(surface_.get(), scale, scale);
+  cr_.reset(cairo_create(surface_.get()));
+}
+
+int ScaleOf(cairo_t* cr) {
+  double x = 1;
+  double y = 1;
+  cairo_surface_get_device_scale(cairo_get_target(cr), &x, &y);
+  return static_cast<int>(std::lround(x));
+}
 
 void SetColour(cairo_t* cr, const Colour& colour, double alpha) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, alpha);
@@ -76,14 +87,14 @@ void BoxPass(uint8_t* data, int count, int lines, int step, int lineStep, int ra
 }  // namespace
 
 void Blur(Canvas& canvas, int radius) {
-  const int box = std::max(1, radius / 2);
+  const int box = std::max(1, radius * canvas.Scale() / 2);
   cairo_surface_t* surface = canvas.Surface();
   cairo_surface_flush(surface);
   uint8_t* data = cairo_image_surface_get_data(surface);
   const int pitch = cairo_image_surface_get_stride(surface);
   for (int pass = 0; pass < 3; ++pass) {
-    BoxPass(data, canvas.Width(), canvas.Height(), 4, pitch, box);
-    BoxPass(data, canvas.Height(), canvas.Width(), pitch, 4, box);
+    BoxPass(data, canvas.PixelWidth(), canvas.PixelHeight(), 4, pitch, box);
+    BoxPass(data, canvas.PixelHeight(), canvas.PixelWidth(), pitch, 4, box);
   }
   cairo_surface_mark_dirty(surface);
 }

@@ -18,13 +18,18 @@ struct Colour {
 constexpr Colour Rgb(int r, int g, int b) { return Colour{r / 255.0, g / 255.0, b / 255.0}; }
 Colour Mix(const Colour& a, const Colour& b, double t);
 
-// An ARGB32 picture that starts fully transparent, and a cairo context drawing on it.
+// An ARGB32 picture that starts fully transparent, and a cairo context drawing on it. Drawing is
+// in logical pixels; each is scale x scale pixels of the picture, so a double-size picture is
+// drawn by the same code at twice the resolution.
 class Canvas {
  public:
-  Canvas(int width, int height);
+  Canvas(int width, int height, int scale = 1);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Scale() const { return scale_; }
+  int PixelWidth() const { return width_ * scale_; }
+  int PixelHeight() const { return height_ * scale_; }
   cairo_t* Context() const { return cr_.get(); }
   cairo_surface_t* Surface() const { return surface_.get(); }
 
@@ -38,6 +43,7 @@ class Canvas {
 
   int width_;
   int height_;
+  int scale_;
   std::unique_ptr<cairo_surface_t, SurfaceRelease> surface_;
   std::unique_ptr<cairo_t, ContextRelease> cr_;
 };
@@ -47,13 +53,16 @@ void RoundedRectPath(cairo_t* cr, double x, double y, double width, double heigh
 // A vertical gradient from top to bottom colour over [y0, y1].
 void VerticalGradient(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom);
 
-// Blurs the canvas in place with three box passes (close to a Gaussian of about radius / 2).
+// Blurs the canvas in place with three box passes (close to a Gaussian of about radius / 2
+// logical pixels).
 void Blur(Canvas& canvas, int radius);
+// The canvas scale of the picture a context draws on.
+int ScaleOf(cairo_t* cr);
 // Paints a blurred copy of whatever `shape` fills, in one colour, for shadows and glows.
 template <typename ShapeFn>
 void SoftShape(cairo_t* target, int width, int height, const Colour& colour, double alpha,
                int radius, ShapeFn shape) {
-  Canvas layer(width, height);
+  Canvas layer(width, height, ScaleOf(target));
   SetColour(layer.Context(), colour, alpha);
   shape(layer.Context());
   cairo_fill(layer.Context());

@@ -5,10 +5,10 @@
 
 namespace art {
 
-Canvas CloseButton() {
+Canvas CloseButton(int scale) {
   constexpr int kSize = 20;
   constexpr double kCentre = kSize / 2.0;
-  Canvas canvas(kSize, kSize);
+  Canvas canvas(kSize, kSize, scale);
   cairo_t* cr = canvas.Context();
 
   // The picture is opaque, so its corners are the strip it stands on.

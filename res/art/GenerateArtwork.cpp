@@ -5,6 +5,7 @@
 
 #include "Artwork.h"
 #include "ImageFiles.h"
+#include "platform/DoubleSizeName.h"
 #include "res/GameFacts.h"
 
 int main(int argc, char** argv) {
@@ -21,13 +22,20 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(images, error);
   std::filesystem::create_directories(icons, error);
 
-  bool ok = art::SaveGif(art::CloseButton(), images / facts::kCloseImage, convertProgram);
-  ok = art::SavePng(art::ButtonFace(false), images / facts::kButtonNormalImage, true) && ok;
-  ok = art::SavePng(art::ButtonFace(true), images / facts::kButtonHoverImage, true) && ok;
-  ok = art::SaveJpeg(art::Bar(), images / facts::kBarImage, 92) && ok;
-  ok = art::SavePng(art::GameBackground(), images / facts::kGameBackgroundImage, false) && ok;
-  ok = art::SaveJpeg(art::AutoSolveButton(), images / facts::kAutoSolveImage, 92) && ok;
-  ok = art::SaveJpeg(art::MenuBackground(), images / facts::kMenuBackgroundImage, 92) && ok;
+  bool ok = true;
+  // Each picture at its own size, and redrawn at twice the resolution beside it.
+  for (int scale : {1, 2}) {
+    const auto file = [&](const char* name) {
+      return (images / (scale == 1 ? std::string(name) : platform::DoubleSizeName(name))).string();
+    };
+    ok = art::SaveGif(art::CloseButton(scale), file(facts::kCloseImage), convertProgram) && ok;
+    ok = art::SavePng(art::ButtonFace(false, scale), file(facts::kButtonNormalImage), true) && ok;
+    ok = art::SavePng(art::ButtonFace(true, scale), file(facts::kButtonHoverImage), true) && ok;
+    ok = art::SaveJpeg(art::Bar(scale), file(facts::kBarImage), 92) && ok;
+    ok = art::SavePng(art::GameBackground(scale), file(facts::kGameBackgroundImage), false) && ok;
+    ok = art::SaveJpeg(art::AutoSolveButton(scale), file(facts::kAutoSolveImage), 92) && ok;
+    ok = art::SaveJpeg(art::MenuBackground(scale), file(facts::kMenuBackgroundImage), 92) && ok;
+  }
   for (int size : facts::kIconSizes) {
     ok = art::SavePng(art::AppIcon(size), icons / facts::IconFile(size), true) && ok;
   }

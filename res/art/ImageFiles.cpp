@@ -17,17 +17,17 @@ using PixbufPtr = std::unique_ptr<GdkPixbuf, PixbufRelease>;
 
 PixbufPtr ToPixbuf(const Canvas& canvas, bool withAlpha) {
   PixbufPtr pixbuf(
-      gdk_pixbuf_new(GDK_COLORSPACE_RGB, withAlpha, 8, canvas.Width(), canvas.Height()));
+      gdk_pixbuf_new(GDK_COLORSPACE_RGB, withAlpha, 8, canvas.PixelWidth(), canvas.PixelHeight()));
   cairo_surface_flush(canvas.Surface());
   const uint8_t* source = cairo_image_surface_get_data(canvas.Surface());
   const int sourcePitch = cairo_image_surface_get_stride(canvas.Surface());
   guint8* destination = gdk_pixbuf_get_pixels(pixbuf.get());
   const int pitch = gdk_pixbuf_get_rowstride(pixbuf.get());
   const int channels = withAlpha ? 4 : 3;
-  for (int y = 0; y < canvas.Height(); ++y) {
+  for (int y = 0; y < canvas.PixelHeight(); ++y) {
     const uint8_t* in = source + static_cast<ptrdiff_t>(y) * sourcePitch;
     guint8* out = destination + static_cast<ptrdiff_t>(y) * pitch;
-    for (int x = 0; x < canvas.Width(); ++x, in += 4, out += channels) {
+    for (int x = 0; x < canvas.PixelWidth(); ++x, in += 4, out += channels) {
       const int alpha = in[3];
       for (int c = 0; c < 3; ++c) {
         // Cairo's bytes are blue, green, red; undo the premultiplication, rounding.

@@ -35,7 +35,7 @@ rules=(
   # new platform/X.h or a toolkit-free platform/X.cpp needs no row of its own.
   "platform/*               std platform"
   "res/GameFacts.h          std"
-  "res/art/*                std posix facts local cairo pango gdk-pixbuf glib"
+  "res/art/*                std posix platform facts local cairo pango gdk-pixbuf glib"
   "tests/*                  any"
   "bench/*                  any"
 )

@@ -12,6 +12,7 @@
 #include "ImageFiles.h"
 #include "PixelAccess.h"
 #include "platform/Bitmap.h"
+#include "platform/DoubleSizeName.h"
 #include "res/GameFacts.h"
 
 extern char** environ;
@@ -24,10 +25,12 @@ using images_test::TempFolder;
 std::string Image(const char* name) { return facts::kImageFolder + std::string(name); }
 std::string Icon(int size) { return facts::kIconFolder + facts::IconFile(size); }
 
-// Every picture the generator draws.
+// Every picture the generator draws: each image at 1x and 2x, and the icons.
 std::vector<std::string> Artwork() {
   std::vector<std::string> names;
   for (const char* image : facts::kImageFiles) names.push_back(Image(image));
+  for (const char* image : facts::kImageFiles)
+    names.push_back(platform::DoubleSizeName(Image(image)));
   for (int size : facts::kIconSizes) names.push_back(Icon(size));
   return names;
 }
@@ -82,6 +85,19 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
             << "target and commit the result if the change is meant";
       }
     }
+  }
+}
+
+TEST(Artwork, EveryPictureHasADoubleSizeFileOfTheSameKind) {
+  for (const char* image : facts::kImageFiles) {
+    const std::string name = Image(image);
+    const platform::Bitmap single = platform::Bitmap::FromFile(Committed(name));
+    const platform::Bitmap twice =
+        platform::Bitmap::FromFile(Committed(platform::DoubleSizeName(name)));
+    ASSERT_FALSE(single.IsEmpty()) << name;
+    EXPECT_EQ(twice.Width(), 2 * single.Width()) << name;
+    EXPECT_EQ(twice.Height(), 2 * single.Height()) << name;
+    EXPECT_EQ(twice.HasAlpha(), single.HasAlpha()) << name;
   }
 }
 
