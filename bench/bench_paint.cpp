@@ -10,6 +10,7 @@
 #include "app/CZorvanDlg.h"
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
+#include "res/GameFacts.h"
 #include "scene/ATEventArgs.h"
 
 namespace {
@@ -44,10 +45,10 @@ class Game {
  private:
   platform::TestWindowHost host_;
   CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, ""}};
-  platform::DrawingContext window_{platform::kClientWidth, platform::kClientHeight};
+  platform::DrawingContext window_{facts::kClientWidth, facts::kClientHeight};
 };
 
-Rect Client() { return Rect{0, 0, platform::kClientWidth, platform::kClientHeight}; }
+Rect Client() { return Rect{0, 0, facts::kClientWidth, facts::kClientHeight}; }
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 

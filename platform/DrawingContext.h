@@ -26,6 +26,9 @@ class DrawingContext {
   // An off-screen surface of the given size, filled with black.
   DrawingContext(int width, int height);
   explicit DrawingContext(std::unique_ptr<DrawingContextImpl> impl);
+  // Draws into area of target's surface, its origin at area's top-left corner, with nothing in
+  // between. target outlives it and is not drawn on while it lives.
+  DrawingContext(DrawingContext& target, const Rect& area);
   ~DrawingContext();
   DrawingContext(const DrawingContext&) = delete;
   DrawingContext& operator=(const DrawingContext&) = delete;

@@ -63,6 +63,19 @@ bool IsIdentity(const cairo_matrix_t& m) {
   return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0;
 }
 
+// User space and the surface's pixels coincide.
+bool PixelsAreUserSpace(cairo_t* cr, cairo_surface_t* surface) {
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  double offsetX = 0;
+  double offsetY = 0;
+  cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+  double scaleX = 1;
+  double scaleY = 1;
+  cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+  return IsIdentity(matrix) && offsetX == 0 && offsetY == 0 && scaleX == 1 && scaleY == 1;
+}
+
 // Fills are the scene's most frequent operation, and for the small rectangles of the board
 // cairo's path machinery costs more than the pixels: on a plain image they are written
 // directly. False where cairo has to do it.
@@ -71,9 +84,7 @@ bool FillPixels(DrawingContextImpl& dc, const Rect& rect, Colour colour) {
   if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   const cairo_format_t format = cairo_image_surface_get_format(surface);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
-  cairo_matrix_t matrix;
-  cairo_get_matrix(dc.cr, &matrix);
-  if (!IsIdentity(matrix)) return false;
+  if (!PixelsAreUserSpace(dc.cr, surface)) return false;
   cairo_surface_flush(surface);
   uint8_t* data = cairo_image_surface_get_data(surface);
   if (data == nullptr) return false;
@@ -107,7 +118,19 @@ DrawingContextImpl::DrawingContextImpl(cairo_surface_t* target)
   height = static_cast<int>(y2 - y1);
 }
 
+DrawingContextImpl::DrawingContextImpl(cairo_t* borrowedContext, int surfaceWidth,
+                                       int surfaceHeight, int originX, int originY)
+    : surface(cairo_surface_reference(cairo_get_target(borrowedContext))),
+      cr(cairo_reference(borrowedContext)),
+      borrowed(true),
+      width(surfaceWidth),
+      height(surfaceHeight) {
+  cairo_save(cr);
+  cairo_translate(cr, originX, originY);
+}
+
 DrawingContextImpl::~DrawingContextImpl() {
+  if (borrowed) cairo_restore(cr);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
 }
@@ -121,6 +144,10 @@ DrawingContext::DrawingContext(int width, int height)
 }
 
 DrawingContext::DrawingContext(std::unique_ptr<DrawingContextImpl> impl) : impl_(std::move(impl)) {}
+
+DrawingContext::DrawingContext(DrawingContext& target, const Rect& area)
+    : impl_(std::make_unique<DrawingContextImpl>(target.impl_->cr, area.Width(), area.Height(),
+                                                 area.left, area.top)) {}
 
 DrawingContext::~DrawingContext() = default;
 
