@@ -171,15 +171,49 @@ else
 fi
 if ! is_gone && ! on_game_screen; then pass "the game goes on after Info"; else fail "the game ended or left the menu after Info"; fi
 
+# --- A double click on Info opens the page once. A later single click is the sentinel: once its
+# page has arrived, a second page from the double click would have arrived before it.
+opened_count() { wc -l <"$home/opened" 2>/dev/null || echo 0; }
+count_is() { [ "$(opened_count)" -ge "$1" ]; }
+before=$(opened_count)
+point "${info[@]}"
+xdo click --repeat 2 --delay 100 1
+# Beyond the desktop's double-click time (400 ms unless the settings say otherwise).
+wait_for 5 count_is $((before + 1))
+sleep 0.5
+xdo click 1
+if wait_for 5 count_is $((before + 2)) && [ "$(opened_count)" = $((before + 2)) ]; then
+  pass "a double click on Info opens the help page once"
+else
+  fail "a double click on Info: $(($(opened_count) - before - 1)) pages, not 1"
+fi
+
 if [ -n "$shots" ]; then
   point "${new_game[@]}"
   sleep 0.3
   shot_of_window screenshot-menu.png
 fi
 
-# --- New Game, then the first level: three disks on the left peg.
+# --- A double click on New Game, where the first level button will stand: the levels show and
+# no game starts. Hovering another level button afterwards is the sentinel that the second press
+# and its release have been handled.
 read -r lx ly <<<"$(level 0)"
-if click_and_wait_change "${new_game[@]}" "$lx" "$ly"; then pass "New Game shows the levels"; else fail "New Game changed nothing"; fi
+read -r l1x l1y <<<"$(level 1)"
+shoot
+level1_before=$(client_pixel "$l1x" "$l1y")
+point $((lx - 10)) $((ly - 5))
+xdo click --repeat 2 --delay 100 1
+if wait_for 3 changed "$l1x" "$l1y" "$level1_before"; then pass "a double click on New Game shows the levels"; else fail "a double click on New Game changed nothing"; fi
+shoot
+level1_idle=$(client_pixel "$l1x" "$l1y")
+point "$l1x" "$l1y"
+if wait_for 3 changed "$l1x" "$l1y" "$level1_idle" && ! on_game_screen; then
+  pass "the double click's second press starts no game"
+else
+  fail "a double click on New Game started a game, or the level button did not light up"
+fi
+
+# --- The first level: three disks on the left peg.
 if [ -n "$shots" ]; then
   read -r hx hy <<<"$(level 3)"
   point "$hx" "$hy"
