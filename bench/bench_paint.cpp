@@ -1,5 +1,6 @@
-// What one paint of the game's screens costs through the dialog's own paint path, with the real
-// artwork on the headless host, against the floor of one copy of the whole back buffer.
+// What one paint of the game's screens costs through the window core and the dialog's own paint
+// path, with the real artwork on the headless host, against the floor of one copy of the whole
+// back buffer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,11 +30,9 @@ class Game {
   platform::TestWindowHost& Host() { return host_; }
   platform::DrawingContext& Window() { return window_; }
 
-  // One paint message with this clip box, the window confined to it as the hosts confine it.
+  // One paint message with this clip box, as a host hands it to the core.
   void Paint(const Rect& clip) {
-    window_.ClipTo(clip);
-    dlg_.OnPaint(window_, clip);
-    window_.ResetClip();
+    host_.Paint(clip);
     host_.ClearInvalidated();
   }
 

@@ -82,9 +82,8 @@ bool Deliver(Reader& in, TestWindowHost& host) {
           !in.Number(&c)) {
         return false;
       }
-      static constexpr RawPointer::Kind kKinds[] = {RawPointer::Kind::Press,
-                                                    RawPointer::Kind::Release,
-                                                    RawPointer::Kind::Motion};
+      static constexpr RawPointer::Kind kKinds[] = {
+          RawPointer::Kind::Press, RawPointer::Kind::Release, RawPointer::Kind::Motion};
       static constexpr PointerButton kButtons[] = {PointerButton::Left, PointerButton::Middle,
                                                    PointerButton::Right};
       RawPointer event;
