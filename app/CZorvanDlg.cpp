@@ -5,6 +5,7 @@
 
 #include "app/AboutEntry.h"
 #include "app/CAboutDlg.h"
+#include "res/GameFacts.h"
 #include "scene/ATEventArgs.h"
 
 CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files)
@@ -17,6 +18,11 @@ CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files)
 CZorvanDlg::~CZorvanDlg() = default;
 
 int CZorvanDlg::DoModal() { return m_pHost->RunModal(*this); }
+
+platform::WindowLayout CZorvanDlg::Layout() const {
+  return platform::WindowLayout{facts::kClientWidth, facts::kClientHeight, kFrame,
+                                facts::kWindowTitle};
+}
 
 void CZorvanDlg::OnInitDialog() {
   AppendAboutEntry(*m_pHost, IDS_ABOUTBOX);

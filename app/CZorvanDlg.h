@@ -28,6 +28,9 @@ class CZorvanDlg : public platform::WindowClient {
   static constexpr int kLevelCount = 10;
   // Level button i starts a game of i + kFewestDisks disks.
   static constexpr int32_t kFewestDisks = 3;
+  // The frame around the client: the outline left and top; right and bottom the outline and the
+  // column and row the window's rounded shape leaves out.
+  static constexpr platform::Insets kFrame{1, 1, 2, 2};
 
   // host is borrowed and outlives the dialog; files says where the artwork, the icons and the
   // help page stand. Builds nothing of the scene yet.
@@ -39,6 +42,7 @@ class CZorvanDlg : public platform::WindowClient {
   // Runs the window until the dialog ends; returns the host's result.
   int DoModal();
 
+  platform::WindowLayout Layout() const override;
   void OnInitDialog() override;
   void OnSize() override;
   void OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer) override;

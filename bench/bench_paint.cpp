@@ -11,6 +11,7 @@
 #include "app/CZorvanDlg.h"
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
+#include "res/GameFacts.h"
 #include "scene/ATEventArgs.h"
 
 namespace {
@@ -22,8 +23,7 @@ using platform::MouseMessage;
 class Game {
  public:
   explicit Game(int scale = 1)
-      : host_(platform::kClientWidth, platform::kClientHeight, Point{100, 100}, scale),
-        window_(platform::kClientWidth, platform::kClientHeight, scale) {
+      : host_(Point{100, 100}, scale), window_(facts::kClientWidth, facts::kClientHeight, scale) {
     host_.Open(dlg_);
     // The first paint also sets the back buffer to the window's scale.
     host_.PaintWindow();
@@ -33,11 +33,9 @@ class Game {
   platform::TestWindowHost& Host() { return host_; }
   platform::DrawingContext& Window() { return window_; }
 
-  // One paint message with this clip box, the window confined to it as the hosts confine it.
+  // One paint message with this clip box, as a host hands it to the core.
   void Paint(const Rect& clip) {
-    window_.ClipTo(clip);
-    dlg_.OnPaint(window_, clip);
-    window_.ResetClip();
+    host_.Paint(clip);
     host_.ClearInvalidated();
   }
 
@@ -52,7 +50,7 @@ class Game {
   platform::DrawingContext window_;
 };
 
-Rect Client() { return Rect{0, 0, platform::kClientWidth, platform::kClientHeight}; }
+Rect Client() { return Rect{0, 0, facts::kClientWidth, facts::kClientHeight}; }
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 

@@ -31,6 +31,7 @@ class PaceProbe : public platform::WindowClient {
     return std::chrono::duration<double, std::milli>(end_ - start_).count();
   }
 
+  platform::WindowLayout Layout() const override { return dlg_.Layout(); }
   void OnInitDialog() override { dlg_.OnInitDialog(); }
   void OnSize() override { dlg_.OnSize(); }
   void OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer) override {

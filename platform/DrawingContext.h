@@ -29,6 +29,9 @@ class DrawingContext {
   // 1). Every operation takes logical coordinates and draws at full device resolution.
   DrawingContext(int width, int height, int scale);
   explicit DrawingContext(std::unique_ptr<DrawingContextImpl> impl);
+  // Draws into area of target's surface, its origin at area's top-left corner, with nothing in
+  // between. target outlives it and is not drawn on while it lives.
+  DrawingContext(DrawingContext& target, const Rect& area);
   ~DrawingContext();
   DrawingContext(const DrawingContext&) = delete;
   DrawingContext& operator=(const DrawingContext&) = delete;

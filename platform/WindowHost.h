@@ -14,14 +14,25 @@ namespace platform {
 
 class DrawingContext;
 
-// The window's fixed client size, and the frame around it: the client starts at (1, 1) of the
-// window, which is 3 pixels wider and taller than the client.
-constexpr int32_t kClientWidth = 485;
-constexpr int32_t kClientHeight = 299;
-constexpr int32_t kFrameLeft = 1;
-constexpr int32_t kFrameTop = 1;
-constexpr int32_t kFrameRight = 2;
-constexpr int32_t kFrameBottom = 2;
+// How far the client area stands from each edge of the whole window.
+struct Insets {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+};
+
+// The window a client asks for when its run opens: a fixed client size, the frame around it and
+// the title.
+struct WindowLayout {
+  int32_t clientWidth = 0;
+  int32_t clientHeight = 0;
+  Insets frame;
+  std::string title;
+
+  int32_t WindowWidth() const { return clientWidth + frame.left + frame.right; }
+  int32_t WindowHeight() const { return clientHeight + frame.top + frame.bottom; }
+};
 
 enum class MouseMessage { Move, LeftDown, LeftUp, RightDown, RightUp };
 
@@ -35,7 +46,6 @@ enum DialogResult : int { kDialogOk = 1, kDialogCancel = 2 };
 // System menu entries the host provides; the dialog may append its own.
 enum SysCommand : int { kSysCommandMinimize = 0xF020, kSysCommandClose = 0xF060 };
 
-// A rounded rectangle in window coordinates: the window shows only the pixels inside it.
 // A small modal box over the window: an icon, lines of text and one default button.
 struct AboutBoxContent {
   std::u16string title;
@@ -44,6 +54,7 @@ struct AboutBoxContent {
   std::u16string button;
 };
 
+// A rounded rectangle in window coordinates: the window shows only the pixels inside it.
 struct WindowShape {
   Rect bounds;
   int32_t ellipseWidth = 0;
@@ -60,6 +71,8 @@ class WindowClient {
  public:
   virtual ~WindowClient() = default;
 
+  // Asked once as the run opens, before any message.
+  virtual WindowLayout Layout() const = 0;
   // The window exists but is not shown yet.
   virtual void OnInitDialog() = 0;
   virtual void OnSize() = 0;

@@ -144,7 +144,20 @@ DrawingContextImpl::DrawingContextImpl(cairo_surface_t* target)
   height = static_cast<int>(y2 - y1);
 }
 
+DrawingContextImpl::DrawingContextImpl(cairo_t* borrowedContext, int surfaceWidth,
+                                       int surfaceHeight, int originX, int originY)
+    : surface(cairo_surface_reference(cairo_get_target(borrowedContext))),
+      cr(cairo_reference(borrowedContext)),
+      borrowed(true),
+      width(surfaceWidth),
+      height(surfaceHeight),
+      scale(DeviceScaleOf(surface)) {
+  cairo_save(cr);
+  cairo_translate(cr, originX, originY);
+}
+
 DrawingContextImpl::~DrawingContextImpl() {
+  if (borrowed) cairo_restore(cr);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
 }
@@ -159,6 +172,10 @@ DrawingContext::DrawingContext(int width, int height, int scale)
 }
 
 DrawingContext::DrawingContext(std::unique_ptr<DrawingContextImpl> impl) : impl_(std::move(impl)) {}
+
+DrawingContext::DrawingContext(DrawingContext& target, const Rect& area)
+    : impl_(std::make_unique<DrawingContextImpl>(target.impl_->cr, area.Width(), area.Height(),
+                                                 area.left, area.top)) {}
 
 DrawingContext::~DrawingContext() = default;
 

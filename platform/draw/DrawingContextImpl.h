@@ -12,13 +12,18 @@
 namespace platform {
 
 struct DrawingContextImpl {
+  // Owns surface.
   explicit DrawingContextImpl(cairo_surface_t* surface);
+  // Draws through a context someone else owns, such as the one a toolkit hands to a paint, with
+  // the origin at (originX, originY) of its user space; its state is put back at the end.
+  DrawingContextImpl(cairo_t* borrowed, int width, int height, int originX, int originY);
   ~DrawingContextImpl();
   DrawingContextImpl(const DrawingContextImpl&) = delete;
   DrawingContextImpl& operator=(const DrawingContextImpl&) = delete;
 
-  cairo_surface_t* surface;  // owned (one reference)
-  cairo_t* cr;               // owned
+  cairo_surface_t* surface;  // one reference
+  cairo_t* cr;               // one reference
+  bool borrowed = false;
   // Logical size, and device pixels per logical pixel: the surface's whole device scale.
   int width = 0;
   int height = 0;

@@ -1,12 +1,11 @@
-// Pointer events through the router, and the keys a dialog answers: Enter, Escape, Alt+Space,
-// Alt+F4.
+// GDK's pointer, grab and key events as raw input for the window core.
 #include "platform/gtk/GtkInput.h"
 
 #include <cmath>
 
+#include "platform/MouseFlags.h"
 #include "platform/gtk/GtkKeys.h"
 #include "platform/gtk/GtkWindowHost.h"
-#include "platform/gtk/PointerRouter.h"
 
 namespace platform {
 namespace {
@@ -26,25 +25,17 @@ Point PixelAt(gdouble x, gdouble y) {
   return Point{static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y))};
 }
 
-void Route(GtkWindowHost& host, const PointerEvent& event, const GdkEvent* gdkEvent) {
-  switch (RoutePointer(event, host.Captured(), host.Client())) {
-    case HostAction::BeginMove:
-      host.BeginMove(gdkEvent->button);
-      break;
-    case HostAction::ShowSystemMenu:
-      host.ShowSystemMenu(gdkEvent, true);
-      break;
-    case HostAction::None:
-      break;
-  }
+void Feed(GtkWindowHost& host, const RawPointer& event, const GdkEvent* trigger) {
+  if (host.Running()) host.Carry(host.Core().Pointer(event), trigger);
 }
 
 gboolean OnButton(GtkWidget*, GdkEventButton* button, gpointer data) {
-  // Double and triple clicks come as extra events after the plain presses; they add nothing.
+  // GDK's own double and triple clicks come as extra events after the plain presses; the core
+  // tells double clicks apart itself.
   if (button->type != GDK_BUTTON_PRESS && button->type != GDK_BUTTON_RELEASE) return TRUE;
-  PointerEvent event;
+  RawPointer event;
   event.kind =
-      button->type == GDK_BUTTON_PRESS ? PointerEvent::Kind::Press : PointerEvent::Kind::Release;
+      button->type == GDK_BUTTON_PRESS ? RawPointer::Kind::Press : RawPointer::Kind::Release;
   switch (button->button) {
     case GDK_BUTTON_PRIMARY:
       event.button = PointerButton::Left;
@@ -59,48 +50,35 @@ gboolean OnButton(GtkWidget*, GdkEventButton* button, gpointer data) {
       return TRUE;
   }
   event.window = PixelAt(button->x, button->y);
-  event.screen = PixelAt(button->x_root, button->y_root);
+  event.root = PixelAt(button->x_root, button->y_root);
+  event.timeMs = button->time;
   event.keyState = KeyState(button->state);
-  Route(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(button));
+  Feed(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(button));
   return TRUE;
 }
 
 gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, gpointer data) {
-  PointerEvent event;
+  RawPointer event;
   event.window = PixelAt(motion->x, motion->y);
-  event.screen = PixelAt(motion->x_root, motion->y_root);
+  event.root = PixelAt(motion->x_root, motion->y_root);
+  event.timeMs = motion->time;
   event.keyState = KeyState(motion->state);
-  Route(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(motion));
+  Feed(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(motion));
   return TRUE;
+}
+
+gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
+  auto& host = *static_cast<GtkWindowHost*>(data);
+  if (host.Running()) host.Core().GrabBroken();
+  return FALSE;
 }
 
 gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
   auto& host = *static_cast<GtkWindowHost*>(data);
-  const bool alt = (key->state & GDK_MOD1_MASK) != 0;
-  switch (key->keyval) {
-    case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter:
-    case GDK_KEY_ISO_Enter:
-      host.Client().OnOK();
-      return TRUE;
-    case GDK_KEY_Escape:
-      host.Client().OnCancel();
-      return TRUE;
-    case GDK_KEY_space:
-      if (!alt) return FALSE;
-      host.ShowSystemMenu(reinterpret_cast<GdkEvent*>(key), false);
-      return TRUE;
-    case GDK_KEY_F4:
-      if (!alt) return FALSE;
-      host.SysCommand(kSysCommandClose);
-      return TRUE;
-    default: {
-      const KeyPress press = TranslateKey(*key);
-      if (press.key == Key::Other) return FALSE;
-      host.Client().OnKey(press);
-      return TRUE;
-    }
-  }
+  const KeyPress press = TranslateKey(*key);
+  if (press.key == Key::Other || !host.Running()) return FALSE;
+  host.Carry(host.Core().Key(press), reinterpret_cast<GdkEvent*>(key));
+  return TRUE;
 }
 
 }  // namespace
@@ -111,6 +89,8 @@ void ConnectInput(GtkWindowHost& host) {
   g_signal_connect(host.Area(), "button-press-event", G_CALLBACK(OnButton), &host);
   g_signal_connect(host.Area(), "button-release-event", G_CALLBACK(OnButton), &host);
   g_signal_connect(host.Area(), "motion-notify-event", G_CALLBACK(OnMotion), &host);
+  g_signal_connect(host.Area(), "grab-broken-event", G_CALLBACK(OnGrabBroken), &host);
+  g_signal_connect(host.Window(), "grab-broken-event", G_CALLBACK(OnGrabBroken), &host);
   g_signal_connect(host.Window(), "key-press-event", G_CALLBACK(OnKey), &host);
 }
 

@@ -1,19 +1,23 @@
 // The window itself: creation, the modal run, painting, shape, icon and the host's services.
 #include "platform/gtk/GtkWindowHost.h"
 
+#include <algorithm>
+
+#include "platform/RoundRectRegion.h"
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkInput.h"
-#include "platform/gtk/RoundRectRegion.h"
 
 namespace platform {
 namespace {
 
-constexpr int32_t kWindowWidth = kClientWidth + kFrameLeft + kFrameRight;
-constexpr int32_t kWindowHeight = kClientHeight + kFrameTop + kFrameBottom;
-
-Rect ClientInWindow() {
-  return Rect{kFrameLeft, kFrameTop, kFrameLeft + kClientWidth, kFrameTop + kClientHeight};
+// The desktop's double-click limits, read as each run opens.
+DoubleClickSettings DesktopDoubleClick(GtkWidget* widget) {
+  gint timeMs = 0;
+  gint distance = 0;
+  g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &timeMs,
+               "gtk-double-click-distance", &distance, nullptr);
+  return DoubleClickSettings{static_cast<uint32_t>(std::max(timeMs, 0)), distance};
 }
 
 }  // namespace
@@ -22,15 +26,11 @@ GtkWindowHost::GtkWindowHost()
     : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       area_(gtk_drawing_area_new()),
       menu_(window_, [this](int id) { SysCommand(id); }),
-      timers_([this](int id) { client_->OnTimer(id); }),
-      frame_(std::make_unique<DrawingContext>(kWindowWidth, kWindowHeight)),
-      clientLayer_(std::make_unique<DrawingContext>(kClientWidth, kClientHeight)) {
+      timers_([this](int id) { core_->Tick(id); }) {
   GtkWindow* window = GTK_WINDOW(window_);
-  gtk_window_set_title(window, "Zorvan");
   gtk_window_set_decorated(window, FALSE);
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
-  gtk_widget_set_size_request(area_, kWindowWidth, kWindowHeight);
   gtk_container_add(GTK_CONTAINER(window_), area_);
   g_signal_connect(area_, "draw", G_CALLBACK(&GtkWindowHost::OnDraw), this);
   g_signal_connect(window_, "size-allocate", G_CALLBACK(&GtkWindowHost::OnSizeAllocate), this);
@@ -41,9 +41,12 @@ GtkWindowHost::GtkWindowHost()
 GtkWindowHost::~GtkWindowHost() { gtk_widget_destroy(window_); }
 
 int GtkWindowHost::RunModal(WindowClient& client) {
-  client_ = &client;
+  WindowLayout layout = client.Layout();
+  gtk_window_set_title(GTK_WINDOW(window_), layout.title.c_str());
+  gtk_widget_set_size_request(area_, layout.WindowWidth(), layout.WindowHeight());
+  core_ = std::make_unique<WindowCore>(client, std::move(layout), DesktopDoubleClick(window_));
   ended_ = false;
-  client.OnInitDialog();
+  core_->Open();
   if (!ended_) {
     gtk_widget_show_all(window_);
     loop_ = g_main_loop_new(nullptr, FALSE);
@@ -54,8 +57,7 @@ int GtkWindowHost::RunModal(WindowClient& client) {
   // Nothing may reach the client after its run.
   timers_.KillAll();
   gtk_widget_hide(window_);
-  captured_ = false;
-  client_ = nullptr;
+  core_.reset();
   return result_;
 }
 
@@ -65,20 +67,20 @@ void GtkWindowHost::EndRun(int result) {
   if (loop_ != nullptr) g_main_loop_quit(loop_);
 }
 
-Rect GtkWindowHost::ClientRect() const { return Rect{0, 0, kClientWidth, kClientHeight}; }
+Rect GtkWindowHost::ClientRect() const { return core_ ? core_->ClientRect() : Rect{}; }
 
-Rect GtkWindowHost::WindowRect() const { return Rect{0, 0, kWindowWidth, kWindowHeight}; }
+Rect GtkWindowHost::WindowRect() const { return core_ ? core_->WindowRect() : Rect{}; }
 
 Point GtkWindowHost::ScreenToClient(Point screen) const {
-  gint x = 0;
-  gint y = 0;
-  GdkWindow* gdkWindow = gtk_widget_get_window(window_);
-  if (gdkWindow != nullptr) {
-    gdk_window_get_origin(gdkWindow, &x, &y);
-  } else {
-    gtk_window_get_position(GTK_WINDOW(window_), &x, &y);
-  }
-  return Point{screen.x - x - kFrameLeft, screen.y - y - kFrameTop};
+  return core_ ? core_->ScreenToClient(screen) : screen;
+}
+
+void GtkWindowHost::SetCapture() {
+  if (core_) core_->SetCapture();
+}
+
+void GtkWindowHost::ReleaseCapture() {
+  if (core_) core_->ReleaseCapture();
 }
 
 void GtkWindowHost::SetWindowShape(const WindowShape& shape) {
@@ -106,9 +108,11 @@ void GtkWindowHost::SetIcons(const std::vector<std::string>& pngPaths) {
 void GtkWindowHost::Invalidate() { Invalidate(ClientRect()); }
 
 void GtkWindowHost::Invalidate(const Rect& rect) {
+  if (!core_) return;
   const Rect visible = IntersectRect(rect, ClientRect());
   if (visible.IsEmpty()) return;
-  gtk_widget_queue_draw_area(area_, visible.left + kFrameLeft, visible.top + kFrameTop,
+  const Insets& frame = core_->Layout().frame;
+  gtk_widget_queue_draw_area(area_, visible.left + frame.left, visible.top + frame.top,
                              visible.Width(), visible.Height());
 }
 
@@ -121,24 +125,31 @@ void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
   RunAboutBox(GTK_WINDOW(window_), content);
 }
 
-void GtkWindowHost::BeginMove(const GdkEventButton& press) {
-  gtk_window_begin_move_drag(GTK_WINDOW(window_), static_cast<gint>(press.button),
-                             static_cast<gint>(press.x_root), static_cast<gint>(press.y_root),
-                             press.time);
-}
-
-void GtkWindowHost::ShowSystemMenu(const GdkEvent* trigger, bool atPointer) {
-  if (atPointer) {
-    menu_.PopupAtPointer(trigger);
-  } else {
-    menu_.PopupAtCorner(trigger);
+void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
+  switch (request) {
+    case HostRequest::BeginMove: {
+      const GdkEventButton& press = trigger->button;
+      gtk_window_begin_move_drag(GTK_WINDOW(window_), static_cast<gint>(press.button),
+                                 static_cast<gint>(press.x_root), static_cast<gint>(press.y_root),
+                                 press.time);
+      break;
+    }
+    case HostRequest::SystemMenuAtPointer:
+      menu_.PopupAtPointer(trigger);
+      break;
+    case HostRequest::SystemMenuAtCorner:
+      menu_.PopupAtCorner(trigger);
+      break;
+    case HostRequest::Minimize:
+      gtk_window_iconify(GTK_WINDOW(window_));
+      break;
+    case HostRequest::None:
+      break;
   }
 }
 
 void GtkWindowHost::SysCommand(int id) {
-  if (client_ == nullptr || client_->OnSysCommand(id)) return;
-  if (id == kSysCommandMinimize) gtk_window_iconify(GTK_WINDOW(window_));
-  if (id == kSysCommandClose) client_->OnCancel();
+  if (core_) Carry(core_->SysCommand(id), nullptr);
 }
 
 gboolean GtkWindowHost::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
@@ -148,35 +159,22 @@ gboolean GtkWindowHost::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {
 
 void GtkWindowHost::Paint(cairo_t* cr) {
   GdkRectangle clip;
-  if (client_ == nullptr || !gdk_cairo_get_clip_rectangle(cr, &clip)) return;
-  const Rect clipBox{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height};
-  const Rect client = ClientInWindow();
-  if (IntersectRect(clipBox, client) != clipBox) client_->OnNcPaint(*frame_, WindowRect());
-  const Rect clientClip = OffsetRect(IntersectRect(clipBox, client), -kFrameLeft, -kFrameTop);
-  if (!clientClip.IsEmpty()) {
-    // As on a window's paint, the client's drawing lands only inside the area being repainted.
-    clientLayer_->ClipTo(clientClip);
-    client_->OnPaint(*clientLayer_, clientClip);
-    clientLayer_->ResetClip();
-  }
-
-  // GTK has clipped cr to the area being repainted.
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, frame_->Impl().surface, 0, 0);
-  cairo_paint(cr);
-  cairo_set_source_surface(cr, clientLayer_->Impl().surface, kFrameLeft, kFrameTop);
-  cairo_rectangle(cr, kFrameLeft, kFrameTop, kClientWidth, kClientHeight);
-  cairo_fill(cr);
+  if (!core_ || !gdk_cairo_get_clip_rectangle(cr, &clip)) return;
+  // GTK's own surface, drawn on directly: the frame and the dialog's one copy of its back buffer.
+  const Rect outer = core_->WindowRect();
+  DrawingContext window(
+      std::make_unique<DrawingContextImpl>(cr, outer.Width(), outer.Height(), 0, 0));
+  core_->Paint(window, Rect{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height});
 }
 
 void GtkWindowHost::OnSizeAllocate(GtkWidget*, GdkRectangle*, gpointer self) {
   auto* host = static_cast<GtkWindowHost*>(self);
-  if (host->client_ != nullptr) host->client_->OnSize();
+  if (host->core_) host->core_->Resized();
 }
 
 gboolean GtkWindowHost::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
   auto* host = static_cast<GtkWindowHost*>(self);
-  if (host->client_ != nullptr) host->client_->OnCancel();
+  if (host->core_) host->core_->Close();
   return TRUE;
 }
 

@@ -1,4 +1,6 @@
-// The game's window on GTK 3: one undecorated window with one drawing area over all of it.
+// The game's window on GTK 3: one undecorated window with one drawing area over all of it. A thin
+// translator: GDK events go to the window core as raw input, and it carries out what the core
+// asks (move the window, pop up the menu, iconify).
 #pragma once
 
 #include <gtk/gtk.h>
@@ -7,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawingContext.h"
+#include "platform/WindowCore.h"
 #include "platform/WindowHost.h"
 #include "platform/gtk/GtkSystemMenu.h"
 #include "platform/gtk/GtkTimers.h"
@@ -36,22 +38,21 @@ class GtkWindowHost : public WindowHost {
   void Invalidate(const Rect& rect) override;
   void SetTimer(int id, int periodMs) override { timers_.Set(id, periodMs); }
   void KillTimer(int id) override { timers_.Kill(id); }
-  void SetCapture() override { captured_ = true; }
-  void ReleaseCapture() override { captured_ = false; }
+  // The press's implicit grab carries the pointer outside the window while the button is held.
+  void SetCapture() override;
+  void ReleaseCapture() override;
   void EndDialog(int result) override { EndRun(result); }
   void PostQuit(int exitCode) override { EndRun(exitCode); }
   void OpenAddress(const std::string& uri) override;
   void ShowAboutBox(const AboutBoxContent& content) override;
 
-  // For the input handlers, while a run lasts.
-  WindowClient& Client() const { return *client_; }
-  bool Captured() const { return captured_; }
+  // For the input handlers: whether a run lasts, and its core.
+  bool Running() const { return core_ != nullptr; }
+  WindowCore& Core() const { return *core_; }
   GtkWidget* Window() const { return window_; }
   GtkWidget* Area() const { return area_; }
-  void BeginMove(const GdkEventButton& press);
-  void ShowSystemMenu(const GdkEvent* trigger, bool atPointer);
-  // A system command: the dialog first, then the host's default for its own entries.
-  void SysCommand(int id);
+  // Does what the core asked after handling trigger.
+  void Carry(HostRequest request, const GdkEvent* trigger);
 
  private:
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
@@ -59,17 +60,15 @@ class GtkWindowHost : public WindowHost {
   static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
   void Paint(cairo_t* cr);
   void EndRun(int result);
+  // A system menu choice.
+  void SysCommand(int id);
 
   GtkWidget* window_;  // owned: destroyed with the host
   GtkWidget* area_;    // owned by window_
   GtkSystemMenu menu_;
   GtkTimers timers_;
-  // The window's pixels: the frame layer, and the client layer shown over it from (1, 1).
-  std::unique_ptr<DrawingContext> frame_;
-  std::unique_ptr<DrawingContext> clientLayer_;
-  WindowClient* client_ = nullptr;  // borrowed while a run lasts
-  GMainLoop* loop_ = nullptr;       // owned while a run lasts
-  bool captured_ = false;
+  std::unique_ptr<WindowCore> core_;  // while a run lasts
+  GMainLoop* loop_ = nullptr;         // owned while a run lasts
   bool ended_ = false;
   int result_ = -1;
 };

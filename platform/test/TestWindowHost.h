@@ -1,5 +1,6 @@
-// A window host without a display: tests deliver the messages and read back what the dialog
-// asked for and what it painted.
+// A window host without a display: tests hand it raw input or the usual messages, which go
+// through the same window core as on the real window, and read back what the dialog asked for
+// and what it painted.
 #pragma once
 
 #include <functional>
@@ -10,13 +11,15 @@
 #include <vector>
 
 #include "platform/DrawingContext.h"
+#include "platform/RawInput.h"
+#include "platform/WindowCore.h"
 #include "platform/WindowHost.h"
 
 namespace platform {
 
 class TestWindowHost : public WindowHost {
  public:
-  // What the window's pixels read before anything paints them.
+  // What the window's pixels read before anything paints them, and outside its shape.
   static constexpr Colour kUnpainted = Rgb(255, 0, 255);
 
   struct MenuEntry {
@@ -29,17 +32,26 @@ class TestWindowHost : public WindowHost {
 
   // windowOrigin is where the window's top-left corner stands on the screen; scale is the
   // window's device pixels per logical pixel.
-  explicit TestWindowHost(int32_t clientWidth = kClientWidth, int32_t clientHeight = kClientHeight,
-                          Point windowOrigin = {100, 100}, int scale = 1);
+  explicit TestWindowHost(Point windowOrigin = {100, 100}, int scale = 1);
   ~TestWindowHost() override;
 
-  // Creates the window as a real host does: OnSize, then OnInitDialog. client is borrowed until
-  // the host is destroyed or RunModal returns.
+  // Stands in for the client's own client size, for tests of other window sizes; before Open.
+  void SetClientSize(int32_t width, int32_t height) { clientSize_ = Point{width, height}; }
+  void SetDoubleClick(DoubleClickSettings settings);
+
+  // Creates the window as a real host does: the client's layout, OnSize, then OnInitDialog.
+  // client is borrowed until the host is destroyed or RunModal returns.
   void Open(WindowClient& client);
   // Runs in RunModal after Open, standing for the user's session.
   void SetSession(std::function<void(TestWindowHost&)> session) { session_ = std::move(session); }
 
-  // Messages, delivered straight to the client.
+  // Raw input, as the window system reports it; records what the core asks of the host.
+  void Pointer(const RawPointer& event);
+  void GrabBroken();
+  // The host's clock for the raw events the calls below make; it only moves forward.
+  uint32_t Now() const { return nowMs_; }
+  void Advance(uint32_t ms) { nowMs_ += ms; }
+
   // Frame and whole client area, as when the window is first shown.
   void PaintWindow();
   // A client paint with this clip box; only the clip box reaches the window's pixels. What is
@@ -48,7 +60,10 @@ class TestWindowHost : public WindowHost {
   // Paints the bounding box of everything invalidated since the last paint, if anything.
   void PaintPending();
   bool HasPendingPaint() const { return pending_.has_value(); }
+  // A pointer event at client (x, y) that the window turns into this message with these flags.
+  // Each press comes long after the previous one, so that none makes a double click.
   void Mouse(MouseMessage message, int32_t flags, int32_t x, int32_t y);
+  // A move to a screen point outside the client.
   void NcMouseMove(Point screen);
   HitTestResult HitTest(Point screen);
   void Tick(int id);
@@ -63,13 +78,15 @@ class TestWindowHost : public WindowHost {
 
   // Converts a point in client coordinates to the screen, for the messages that take screen points.
   Point ClientToScreen(int32_t x, int32_t y) const;
+  // The same point in window coordinates.
+  Point ClientToWindow(int32_t x, int32_t y) const;
 
   // What the client asked for.
   const std::vector<Rect>& Invalidated() const { return invalidated_; }
   void ClearInvalidated() { invalidated_.clear(); }
   // Live timers: id to period in milliseconds.
   const std::map<int, int>& Timers() const { return timers_; }
-  bool Captured() const { return captured_; }
+  bool Captured() const;
   bool Ended() const { return dialogResult_.has_value() || quitCode_.has_value(); }
   std::optional<int> DialogResultCode() const { return dialogResult_; }
   std::optional<int> QuitCode() const { return quitCode_; }
@@ -80,13 +97,15 @@ class TestWindowHost : public WindowHost {
   const std::vector<std::string>& Icons() const { return icons_; }
   // Every About box shown, in order; each returned at once as if closed with its button.
   const std::vector<AboutBoxContent>& AboutBoxes() const { return aboutBoxes_; }
+  // What the core asked the host to do, in order, Minimize included.
+  const std::vector<HostRequest>& Requests() const { return requests_; }
+  void ClearRequests() { requests_.clear(); }
+  const WindowLayout& Layout() const;
 
-  // The painted window, frame included, in window coordinates; at a scale above 1, the top-left
-  // device pixel of each logical pixel.
+  // The painted window in window coordinates; kUnpainted outside the window's shape. At a scale
+  // above 1, the top-left device pixel of each logical pixel.
   Colour PixelAt(int32_t x, int32_t y) const;
-  Colour ClientPixelAt(int32_t x, int32_t y) const {
-    return PixelAt(x + kFrameLeft, y + kFrameTop);
-  }
+  Colour ClientPixelAt(int32_t x, int32_t y) const;
   bool WritePng(const std::string& path) const;
 
   // WindowHost
@@ -102,33 +121,32 @@ class TestWindowHost : public WindowHost {
   void Invalidate(const Rect& rect) override;
   void SetTimer(int id, int periodMs) override { timers_[id] = periodMs; }
   void KillTimer(int id) override { timers_.erase(id); }
-  void SetCapture() override { captured_ = true; }
-  void ReleaseCapture() override { captured_ = false; }
+  void SetCapture() override;
+  void ReleaseCapture() override;
   void EndDialog(int result) override { dialogResult_ = result; }
   void PostQuit(int exitCode) override { quitCode_ = exitCode; }
   void OpenAddress(const std::string& uri) override { openedAddresses_.push_back(uri); }
   void ShowAboutBox(const AboutBoxContent& content) override { aboutBoxes_.push_back(content); }
 
  private:
-  WindowClient& Client() const;
-  void PaintClient(const Rect& clipBox);
+  WindowCore& Core() const;
+  void Carry(HostRequest request);
+  bool InShape(int32_t x, int32_t y) const;
 
-  int32_t clientWidth_;
-  int32_t clientHeight_;
   Point windowOrigin_;
-  WindowClient* client_ = nullptr;  // borrowed
+  int scale_;
+  std::optional<Point> clientSize_;
+  DoubleClickSettings doubleClick_;
+  uint32_t nowMs_ = 1000;
+  std::unique_ptr<WindowCore> core_;  // while a client is open
   std::function<void(TestWindowHost&)> session_;
 
-  // The window's pixels: the frame layer, the client layer over it from (1, 1), and a scratch
-  // surface the client paints into before its clip box is copied onto the client layer.
-  std::unique_ptr<DrawingContext> frame_;
-  std::unique_ptr<DrawingContext> clientLayer_;
-  std::unique_ptr<DrawingContext> paintTarget_;
+  // The window's pixels: the one surface every paint lands on.
+  std::unique_ptr<DrawingContext> window_;
 
   std::vector<Rect> invalidated_;
   std::optional<Rect> pending_;
   std::map<int, int> timers_;
-  bool captured_ = false;
   std::optional<int> dialogResult_;
   std::optional<int> quitCode_;
   bool minimized_ = false;
@@ -137,6 +155,7 @@ class TestWindowHost : public WindowHost {
   std::optional<WindowShape> shape_;
   std::vector<std::string> icons_;
   std::vector<AboutBoxContent> aboutBoxes_;
+  std::vector<HostRequest> requests_;
 };
 
 }  // namespace platform

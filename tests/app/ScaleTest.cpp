@@ -9,6 +9,7 @@
 #include "app/CZorvanDlg.h"
 #include "app/ShippedFiles.h"
 #include "platform/test/TestWindowHost.h"
+#include "res/GameFacts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr Colour kTitleTan = Rgb(180, 140, 78);
 // The window at one scale, with the game's own artwork, painted once.
 struct Window {
   explicit Window(int scale)
-      : host(platform::kClientWidth, platform::kClientHeight, Point{100, 100}, scale),
+      : host(Point{100, 100}, scale),
         dlg(&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, ""}) {
     host.Open(dlg);
     host.PaintWindow();
@@ -85,12 +86,12 @@ TEST(MainMenuAtScale2, MatchesTheScale1Layout) {
 
   // Across the whole client area the two paints agree but for the edges of text and artwork.
   int differing = 0;
-  for (int32_t y = 0; y < platform::kClientHeight; ++y) {
-    for (int32_t x = 0; x < platform::kClientWidth; ++x) {
+  for (int32_t y = 0; y < facts::kClientHeight; ++y) {
+    for (int32_t x = 0; x < facts::kClientWidth; ++x) {
       differing += Distance(flat.host.ClientPixelAt(x, y), sharp.host.ClientPixelAt(x, y)) > 48;
     }
   }
-  EXPECT_LT(differing, platform::kClientWidth * platform::kClientHeight / 25)
+  EXPECT_LT(differing, facts::kClientWidth * facts::kClientHeight / 25)
       << differing << " pixels differ";
 }
 

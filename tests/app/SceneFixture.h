@@ -104,12 +104,13 @@ class FixtureArt {
 // The dialog on a headless window of the given client size, opened as a real host opens it.
 struct Scene {
   Scene(int32_t clientWidth, int32_t clientHeight, ShippedFiles files)
-      : host(clientWidth, clientHeight), dlg(&host, std::move(files)) {
+      : dlg(&host, std::move(files)) {
+    host.SetClientSize(clientWidth, clientHeight);
     host.Open(dlg);
   }
   // The game's own client size.
   explicit Scene(const FixtureArt& art, std::string helpAddress = "")
-      : Scene(platform::kClientWidth, platform::kClientHeight,
+      : Scene(facts::kClientWidth, facts::kClientHeight,
               ShippedFiles{art.Folder(), std::move(helpAddress), {}, ""}) {}
 
   platform::TestWindowHost host;

@@ -94,10 +94,10 @@ TEST(BoardPaintTest, PegLinesAreSevenPixelsWideFromRow125To269) {
 
 TEST(BoardPaintTest, NothingIsPaintedWhenTheClipMissesTheBoard) {
   const auto board = MakeBoard(nullptr, 6);
-  platform::DrawingContext dc(platform::kClientWidth, platform::kClientHeight);
+  platform::DrawingContext dc(facts::kClientWidth, facts::kClientHeight);
   ATPaintEventArgs args;
   args.DC = &dc;
-  args.ClipRect = Rect{0, 0, platform::kClientWidth, kBoardRect.top};
+  args.ClipRect = Rect{0, 0, facts::kClientWidth, kBoardRect.top};
   board->Paint(&args);
   EXPECT_EQ(dc.PixelAt(240, 200), kBlack);
   EXPECT_EQ(dc.PixelAt(80, 260), kBlack);

@@ -10,6 +10,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/Rect.h"
 #include "platform/WindowHost.h"
+#include "res/GameFacts.h"
 #include "scene/ATControl.h"
 
 // 480 x 199 at y 101 of the window: columns 160 wide, pegs at x 80, 240, 400.
@@ -30,11 +31,10 @@ inline std::unique_ptr<ZorvanContainer> MakeBoard(platform::WindowHost* window, 
 // gives the pieces their origin, which picking needs: the window always paints a new game
 // before the player can press on it.
 inline std::unique_ptr<platform::DrawingContext> PaintBoard(ZorvanContainer& board) {
-  auto dc =
-      std::make_unique<platform::DrawingContext>(platform::kClientWidth, platform::kClientHeight);
+  auto dc = std::make_unique<platform::DrawingContext>(facts::kClientWidth, facts::kClientHeight);
   ATPaintEventArgs args;
   args.DC = dc.get();
-  args.ClipRect = Rect{0, 0, platform::kClientWidth, platform::kClientHeight};
+  args.ClipRect = Rect{0, 0, facts::kClientWidth, facts::kClientHeight};
   board.Paint(&args);
   return dc;
 }

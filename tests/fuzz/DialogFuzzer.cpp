@@ -1,10 +1,13 @@
-// Any sequence of window messages to the real main dialog on the headless host, with the game's
-// own artwork: after each one the position keeps its invariants and one of the three screens is
-// active. One dialog lives for one input; the input ends where the dialog ends its run.
+// Any sequence of raw input and window messages through the window core to the real main dialog
+// on the headless host, with the game's own artwork: after each one the position keeps its
+// invariants and one of the three screens is active. One dialog lives for one input; the input
+// ends where the dialog ends its run.
 //
 // Format: the first byte of each message picks its kind; the numbers that follow are signed
 // 16-bit little-endian, so negative points and points far outside the window occur.
-//   mouse (5 kinds): key-state byte, x, y     non-client move, hit test: screen x, y
+//   pointer (press, release, motion): button byte, key-state byte, window x, y, milliseconds
+//     since the last pointer event (as unsigned)
+//   grab broken                                hit test: screen x, y
 //   timer tick: id                             system command: id
 //   paint: left, top, right, bottom            paint what is pending, Enter, Escape, close
 #include <cstddef>
@@ -19,7 +22,8 @@
 
 namespace {
 
-using platform::MouseMessage;
+using platform::PointerButton;
+using platform::RawPointer;
 using platform::TestWindowHost;
 
 class Reader {
@@ -45,12 +49,10 @@ class Reader {
 };
 
 enum Kind : uint8_t {
-  kMove,
-  kLeftDown,
-  kLeftUp,
-  kRightDown,
-  kRightUp,
-  kNcMove,
+  kPress,
+  kRelease,
+  kMotion,
+  kGrabBroken,
   kHitTest,
   kTick,
   kSysCommand,
@@ -72,22 +74,32 @@ bool Deliver(Reader& in, TestWindowHost& host) {
   int32_t d = 0;
   uint8_t flags = 0;
   switch (static_cast<Kind>(kind % kKindCount)) {
-    case kMove:
-    case kLeftDown:
-    case kLeftUp:
-    case kRightDown:
-    case kRightUp: {
-      if (!in.Byte(&flags) || !in.Number(&a) || !in.Number(&b)) return false;
-      static constexpr MouseMessage kMessages[] = {MouseMessage::Move, MouseMessage::LeftDown,
-                                                   MouseMessage::LeftUp, MouseMessage::RightDown,
-                                                   MouseMessage::RightUp};
+    case kPress:
+    case kRelease:
+    case kMotion: {
+      uint8_t button = 0;
+      if (!in.Byte(&button) || !in.Byte(&flags) || !in.Number(&a) || !in.Number(&b) ||
+          !in.Number(&c)) {
+        return false;
+      }
+      static constexpr RawPointer::Kind kKinds[] = {
+          RawPointer::Kind::Press, RawPointer::Kind::Release, RawPointer::Kind::Motion};
+      static constexpr PointerButton kButtons[] = {PointerButton::Left, PointerButton::Middle,
+                                                   PointerButton::Right};
+      RawPointer event;
+      event.kind = kKinds[kind % kKindCount];
+      event.button = kButtons[button % 3];
+      event.window = Point{a, b};
+      event.root = Point{a + 100, b + 100};
+      host.Advance(static_cast<uint16_t>(c));
+      event.timeMs = host.Now();
       // The five key-state bits the window system reports.
-      host.Mouse(kMessages[kind % kKindCount], flags & 0x1F, a, b);
+      event.keyState = flags & 0x1F;
+      host.Pointer(event);
       return true;
     }
-    case kNcMove:
-      if (!in.Number(&a) || !in.Number(&b)) return false;
-      host.NcMouseMove(Point{a, b});
+    case kGrabBroken:
+      host.GrabBroken();
       return true;
     case kHitTest:
       if (!in.Number(&a) || !in.Number(&b)) return false;

@@ -106,6 +106,23 @@ else
 fi
 if game_goes_on; then pass "the game goes on after Info"; else fail "the game ended or stopped answering after Info"; fi
 
+# --- A double click on Info opens the page once. A later single click is the sentinel: once its
+# page has arrived, a second page from the double click would have arrived before it.
+opened_count() { wc -l <"$home/opened" 2>/dev/null || echo 0; }
+count_is() { [ "$(opened_count)" -ge "$1" ]; }
+before=$(opened_count)
+point_at "$(centre info)"
+xdo click --repeat 2 --delay 100 1
+# Beyond the desktop's double-click time (400 ms unless the settings say otherwise).
+wait_for 5 count_is $((before + 1))
+sleep 0.5
+xdo click 1
+if wait_for 5 count_is $((before + 2)) && [ "$(opened_count)" = $((before + 2)) ]; then
+  pass "a double click on Info opens the help page once"
+else
+  fail "a double click on Info: $(($(opened_count) - before - 1)) pages, not 1"
+fi
+
 if [ -n "$shots" ]; then
   point_at "$(centre new_game)"
   # The hover face is painted once the game idles.
@@ -113,9 +130,25 @@ if [ -n "$shots" ]; then
   shot_of_window screenshot-menu.png
 fi
 
-# --- New Game, then the first level: three disks on the left peg. The level buttons answer only
-# if Info left the menu in place.
-if click_and_wait_change new_game level3; then pass "New Game, still on the menu after Info, shows the levels"; else fail "New Game changed nothing"; fi
+# --- A double click on New Game, where the first level button will stand: the levels show and
+# no game starts. Hovering another level button afterwards is the sentinel that the second press
+# and its release have been handled.
+read -r lx ly <<<"$(centre level3)"
+shoot
+level4_before=$(client_pixel "$(centre level4)")
+point_at "$((lx - 10)) $((ly - 5))"
+xdo click --repeat 2 --delay 100 1
+if wait_for 3 shows_other_than "$(centre level4)" "$level4_before"; then pass "a double click on New Game shows the levels"; else fail "a double click on New Game changed nothing"; fi
+shoot
+level4_idle=$(client_pixel "$(centre level4)")
+point_at "$(centre level4)"
+if wait_for 3 shows_other_than "$(centre level4)" "$level4_idle" && ! on_game_screen; then
+  pass "the double click's second press starts no game"
+else
+  fail "a double click on New Game started a game, or the level button did not light up"
+fi
+
+# --- The first level: three disks on the left peg.
 if [ -n "$shots" ]; then
   point_at "$(centre level6)"
   wait_idle 3

@@ -43,6 +43,21 @@ check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
 # The white root shows through where the rounded shape cuts the corners.
 check_pixel "top-left corner cut off" 0 0 FFFFFF
 check_pixel "bottom-right corner cut off" 487 301 FFFFFF
+# The shape ends with the outline: the root shows just outside it at the right and bottom.
+check_pixel "root just right of the outline" 487 150 FFFFFF
+check_pixel "root just below the outline" 240 301 FFFFFF
+# The outline is one pixel wide on every side: black on the edge, not black one pixel inside.
+check_not_black() {
+  local what=$1 x=$2 y=$3
+  local got
+  got=$(pixel $((X + x)) $((Y + y)))
+  if [ "$got" != 000000 ]; then pass "$what"; else fail "$what: ($x, $y) is black"; fi
+}
+for edge in "left 0 150 1 150" "right 486 150 485 150" "top 240 0 240 1" "bottom 240 300 240 299"; do
+  read -r side ox oy ix iy <<<"$edge"
+  check_pixel "$side outline black" "$ox" "$oy" 000000
+  check_not_black "$side outline one pixel wide" "$ix" "$iy"
+done
 
 # --- Idle: with no timer set, the main loop sleeps with no deadline, and nothing wakes the game.
 # The count is a rate over a span, taken once the loop is seen asleep.

@@ -1,5 +1,5 @@
 // Row-by-row rasterisation of a rectangle with elliptic corners.
-#include "platform/gtk/RoundRectRegion.h"
+#include "platform/RoundRectRegion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,10 @@ int32_t CornerInset(int32_t distanceFromEdge, double radiusX, double radiusY) {
 }  // namespace
 
 std::vector<Rect> RoundRectRegion(const WindowShape& shape) {
-  const Rect& b = shape.bounds;
+  // The last column and row stay outside, so that an outline drawn one pixel inside the bounds
+  // at the right and bottom is the last visible pixel on every side.
+  const Rect b{shape.bounds.left, shape.bounds.top, shape.bounds.right - 1,
+               shape.bounds.bottom - 1};
   std::vector<Rect> bands;
   if (b.IsEmpty()) return bands;
   const double radiusX = std::clamp(shape.ellipseWidth, 0, b.Width()) / 2.0;

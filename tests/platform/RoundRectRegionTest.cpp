@@ -1,10 +1,11 @@
-// The window shape's pixels: corner rows cut by the ellipse, everything else whole.
+// The window shape's pixels: corner rows cut by the ellipse, everything else whole, the last
+// column and row outside.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
 
-#include "platform/gtk/RoundRectRegion.h"
+#include "platform/RoundRectRegion.h"
 
 namespace {
 
@@ -27,14 +28,16 @@ TEST(RoundRectRegionTest, KnownShapes) {
     std::vector<Rect> bands;
   };
   const Case cases[] = {
-      {"the game's window: one pixel off each corner",
+      {"the game's window: one pixel off each corner, column 487 and row 301 outside",
        {{0, 0, 488, 302}, 7, 5},
-       {{1, 0, 487, 1}, {0, 1, 488, 301}, {1, 301, 487, 302}}},
+       {{1, 0, 486, 1}, {0, 1, 487, 300}, {1, 300, 486, 301}}},
       {"moved bounds move the bands",
        {{10, 20, 498, 322}, 7, 5},
-       {{11, 20, 497, 21}, {10, 21, 498, 321}, {11, 321, 497, 322}}},
-      {"no ellipse is a plain rectangle", {{0, 0, 40, 30}, 0, 0}, {{0, 0, 40, 30}}},
+       {{11, 20, 496, 21}, {10, 21, 497, 320}, {11, 320, 496, 321}}},
+      {"no ellipse is a plain rectangle", {{0, 0, 40, 30}, 0, 0}, {{0, 0, 39, 29}}},
+      {"a single pixel", {{3, 3, 5, 5}, 0, 0}, {{3, 3, 4, 4}}},
       {"empty bounds", {{5, 5, 5, 9}, 7, 5}, {}},
+      {"one column has nothing left", {{5, 5, 6, 9}, 0, 0}, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(RoundRectRegion(c.shape), c.bands) << c.what;
 }
@@ -52,11 +55,11 @@ TEST(RoundRectRegionTest, LargeCornersStaySymmetricAndCoverEveryRow) {
     int32_t nextRow = b.top;
     for (const Rect& band : bands) {
       EXPECT_EQ(band.top, nextRow) << "bands must follow each other";
-      EXPECT_EQ(band.left - b.left, b.right - band.right) << "left and right insets differ";
+      EXPECT_EQ(band.left - b.left, b.right - 1 - band.right) << "left and right insets differ";
       for (int32_t y = band.top; y < band.bottom; ++y) insetOfRow.push_back(band.left - b.left);
       nextRow = band.bottom;
     }
-    ASSERT_EQ(nextRow, b.bottom);
+    ASSERT_EQ(nextRow, b.bottom - 1);
     const size_t rows = insetOfRow.size();
     EXPECT_GT(insetOfRow.front(), 0);
     for (size_t r = 0; r < rows; ++r) {

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// Bands of whole rows, top to bottom; a pixel belongs to the shape when its centre lies inside
-// the rounded outline. An empty bounds gives no bands.
+// Bands of whole rows, top to bottom. The shape covers the bounds less their right column and
+// bottom row; a pixel belongs to it when its centre lies inside the rounded outline. Bounds with
+// nothing left give no bands.
 std::vector<Rect> RoundRectRegion(const WindowShape& shape);
 
 }  // namespace platform
