@@ -4,6 +4,7 @@
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkInput.h"
+#include "platform/gtk/GtkSceneArea.h"
 #include "platform/gtk/RoundRectRegion.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ Rect ClientInWindow() {
 
 GtkWindowHost::GtkWindowHost()
     : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
-      area_(gtk_drawing_area_new()),
+      area_(NewSceneArea()),
       menu_(window_, [this](int id) { SysCommand(id); }),
       timers_([this](int id) { client_->OnTimer(id); }),
       frame_(std::make_unique<DrawingContext>(kWindowWidth, kWindowHeight)),
@@ -44,6 +45,7 @@ int GtkWindowHost::RunModal(WindowClient& client) {
   client_ = &client;
   ended_ = false;
   client.OnInitDialog();
+  SetSceneClient(area_, &client);
   if (!ended_) {
     gtk_widget_show_all(window_);
     loop_ = g_main_loop_new(nullptr, FALSE);
@@ -55,6 +57,7 @@ int GtkWindowHost::RunModal(WindowClient& client) {
   timers_.KillAll();
   gtk_widget_hide(window_);
   captured_ = false;
+  SetSceneClient(area_, nullptr);
   client_ = nullptr;
   return result_;
 }
@@ -120,6 +123,10 @@ void GtkWindowHost::OpenAddress(const std::string& uri) {
 void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
   RunAboutBox(GTK_WINDOW(window_), content);
 }
+
+void GtkWindowHost::AccessibleTreeChanged() { SceneChanged(area_); }
+
+void GtkWindowHost::Announce(std::u16string_view text) { AnnounceInScene(area_, text); }
 
 void GtkWindowHost::BeginMove(const GdkEventButton& press) {
   gtk_window_begin_move_drag(GTK_WINDOW(window_), static_cast<gint>(press.button),
