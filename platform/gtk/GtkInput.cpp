@@ -87,20 +87,21 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
       host.Client().OnCancel();
       return TRUE;
     case GDK_KEY_space:
-      if (!alt) return FALSE;
+      if (!alt) break;
       host.ShowSystemMenu(reinterpret_cast<GdkEvent*>(key), false);
       return TRUE;
     case GDK_KEY_F4:
-      if (!alt) return FALSE;
+      if (!alt) break;
       host.SysCommand(kSysCommandClose);
       return TRUE;
-    default: {
-      const KeyPress press = TranslateKey(*key);
-      if (press.key == Key::Other) return FALSE;
-      host.Client().OnKey(press);
-      return TRUE;
-    }
+    default:
+      break;
   }
+  // Plain Space and F4 too: Space presses the focused button.
+  const KeyPress press = TranslateKey(*key);
+  if (press.key == Key::Other) return FALSE;
+  host.Client().OnKey(press);
+  return TRUE;
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ void InitAction(gpointer iface, gpointer) {
   auto* action = static_cast<AtkActionIface*>(iface);
   action->get_n_actions = NActions;
   action->get_name = ActionName;
+  action->get_localized_name = ActionName;
   action->do_action = DoAction;
 }
 

@@ -27,9 +27,11 @@ def check(ok, what):
 
 
 def pump():
+    """Delivers the events that have arrived; a bounded number, as some sources are always ready."""
     context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
+    for _ in range(100):
+        if not context.iteration(False):
+            break
 
 
 def wait_for(seconds, condition):
@@ -119,7 +121,6 @@ def play(game):
     app = wait_for(30, lambda: application(game.pid))
     if not check(app is not None, "the game shows on the accessibility bus"):
         return 1
-    app.set_cache_mask(Atspi.Cache.NONE)
 
     # Every screen's buttons by name, as push buttons with extents on the screen.
     check(wait_for(10, lambda: buttons(app) == MENU), "menu buttons: %s" % buttons(app))
@@ -129,7 +130,7 @@ def play(game):
           "New Game has screen extents (%d, %d, %d x %d)"
           % (extents.x, extents.y, extents.width, extents.height))
     check(new_game.get_state_set().contains(Atspi.StateType.FOCUSABLE), "New Game is focusable")
-    check(new_game.get_action_name(0) == "click", "New Game's action is click")
+    check(new_game.get_localized_name(0) == "click", "New Game's action is click")
 
     # New Game's action shows the levels; a level's action starts the game.
     new_game.do_action(0)
@@ -162,7 +163,10 @@ def play(game):
     # A new game of three disks and all of it with keys only, from the level choice on.
     keys(window, "ctrl+n")
     check(wait_for(5, lambda: buttons(app) == LEVELS), "Ctrl+N shows the levels")
-    keys(window, "Tab", "Tab", "space")
+    keys(window, "Tab", "Tab")
+    check(wait_for(5, lambda: node_named(app, "层数 Level 3").get_state_set().contains(
+        Atspi.StateType.FOCUSED)), "Tab, Tab focuses level 3")
+    keys(window, "space")
     check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2 1", "Peg 2: empty", "Peg 3: empty"]),
           "Tab, Tab, Space starts three disks")
     for move in (["1", "space", "3", "space"], ["1", "space", "2", "space"],
