@@ -139,6 +139,7 @@ void CZorvanDlg::BuildScene() {
   m_pLevelScreen->AddSharedChild(m_pBackButton.get());
 
   m_pActiveScreen = m_pMenuScreen.get();
+  m_Focus.SetStops(FocusStops(m_pActiveScreen));
 }
 
 void CZorvanDlg::BuildMenuButtons(int32_t bw, int32_t bh) {

@@ -62,10 +62,12 @@ void CZorvanDlg::OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox
   }
   args.DC = m_pMemDC.get();
   m_pActiveScreen->Paint(&args);
+  PaintFocusRing();
   clientDC.CopyFrom(*m_pMemDC, Rect{0, 0, client.Width(), client.Height()}, 0, 0);
 }
 
 void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) {
+  UsePointer();
   ATMouseEventArgs args;
   args.Flags = flags;
   args.X = x;
@@ -82,18 +84,21 @@ void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t 
     case platform::MouseMessage::LeftUp:
       m_pHost->ReleaseCapture();
       m_pActiveScreen->OnMouseUp(&args);
+      SceneChanged();
       break;
     case platform::MouseMessage::RightDown:
       m_pActiveScreen->OnMouseDown(&args);
       break;
     case platform::MouseMessage::RightUp:
       m_pActiveScreen->OnMouseUp(&args);
+      SceneChanged();
       break;
   }
 }
 
 void CZorvanDlg::OnNcMouseMove(Point screen) {
   // Lets the controls under the title strip see that the pointer has left them.
+  UsePointer();
   const Point client = m_pHost->ScreenToClient(screen);
   ATMouseEventArgs args;
   args.X = client.x;
@@ -125,6 +130,3 @@ bool CZorvanDlg::OnSysCommand(int id) {
 void CZorvanDlg::OnOK() { m_pHost->EndDialog(platform::kDialogOk); }
 
 void CZorvanDlg::OnCancel() { m_pHost->EndDialog(platform::kDialogCancel); }
-
-// Other keys get the default processing, which does nothing.
-void CZorvanDlg::OnKey(const platform::KeyPress& /*key*/) {}

@@ -18,6 +18,7 @@
 #include "scene/ATControl.h"
 #include "scene/ATControlContainer.h"
 #include "scene/ATImageControl.h"
+#include "scene/FocusChain.h"
 
 class CZorvanDlg : public platform::WindowClient {
  public:
@@ -55,6 +56,8 @@ class CZorvanDlg : public platform::WindowClient {
   void OnOK() override;
   void OnCancel() override;
   void OnKey(const platform::KeyPress& key) override;
+  std::vector<platform::AccessibleNode> DescribeAccessible() const override;
+  void OnAccessibleAction(int id) override;
 
   // Creates everything the window shows, once, and makes the main-menu screen active.
   void BuildScene();
@@ -72,6 +75,11 @@ class CZorvanDlg : public platform::WindowClient {
   void OnLevelChosen(ATObject* sender, ATMouseEventArgs* args);
   void OnBackToMenu(ATObject* sender, ATMouseEventArgs* args);
   void OnInfo(ATObject* sender, ATMouseEventArgs* args);
+
+  // Makes screen the active one, without keyboard focus until the next key, and says so.
+  void ShowScreen(ATControlContainer* screen);
+  // The keyboard focus stops of a screen, in reading order, the close button last.
+  std::vector<ATControl*> FocusStops(const ATControlContainer* screen) const;
 
   // The dialog owns the whole scene through these members: every control is owned here and
   // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
@@ -110,6 +118,10 @@ class CZorvanDlg : public platform::WindowClient {
   std::unique_ptr<ATControlContainer> m_pLevelScreen;
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
 
+  FocusChain m_Focus;             // the active screen's stops; lends its controls
+  bool m_KeyboardLast = false;    // the keys, not the pointer, were used last
+  bool m_BoardWasSolved = false;  // the position was solved when last looked at
+
   const std::vector<std::string> m_IconFiles;  // the application icon, one file per size
   const std::string m_ImageFolder;             // ends in '/'; empty when unknown
   const std::string m_HelpAddress;             // empty when unknown
@@ -122,6 +134,29 @@ class CZorvanDlg : public platform::WindowClient {
   void BuildMenuButtons(int32_t bw, int32_t bh);
   // The level-select grid: ten half-size buttons of hw x hh in two columns.
   void BuildLevelButtons(int32_t hw, int32_t hh);
+
+  // Keyboard play (KeyboardInput.cpp).
+  bool DoShortcut(const platform::KeyPress& key);
+  void DoNavigationKey(const platform::KeyPress& key);
+  void DoBoardKey(const platform::KeyPress& key);
+  // Space on the focused stop: a click on a button, lift or drop on the board.
+  void ActivateFocused();
+  void Activate(ATControl* control);
+  void LiftOrDropOnBoard();
+  // What follows a change of focus: the hover looks, the ring's repaint, the board's marker.
+  void FocusChanged(const ATControl* before);
+  // The text buttons of the active screen look hovered where the last used device says.
+  void RefreshLooks();
+  void UsePointer();
+  bool HasHoverLook(const ATControl* control) const;
+  void PaintFocusRing();
+
+  // Assistive technology (AccessibleScene.cpp).
+  int AccessibleIdOf(const ATControl* control) const;
+  ATControl* ControlOfAccessibleId(int id) const;
+  platform::AccessibleNode DescribeBoard() const;
+  // Tells the host the description changed, and announces a game just solved.
+  void SceneChanged();
 
   platform::WindowHost* m_pHost;
 };

@@ -1,5 +1,18 @@
 // The commands behind the buttons, navigation between the screens, and the playback ticks.
+#include <string>
+
 #include "app/CZorvanDlg.h"
+#include "app/Resources.h"
+
+namespace {
+
+std::u16string Digits(int32_t number) {
+  std::u16string text;
+  for (char c : std::to_string(number)) text += static_cast<char16_t>(c);
+  return text;
+}
+
+}  // namespace
 
 void CZorvanDlg::OnQuit(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { m_pHost->PostQuit(0); }
 
@@ -7,6 +20,7 @@ void CZorvanDlg::OnAutoSolve(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
   m_pBoard->StartAutoSolve();
   // Setting the running timer again replaces it: a second click still ticks once per period.
   m_pHost->SetTimer(kStepTimerId, kStepTimerPeriodMs);
+  SceneChanged();
 }
 
 void CZorvanDlg::OnButtonHover(ATObject* sender, ATMouseEventArgs* /*args*/) {
@@ -22,8 +36,7 @@ void CZorvanDlg::OnButtonNormal(ATObject* sender, ATMouseEventArgs* /*args*/) {
 }
 
 void CZorvanDlg::OnNewGame(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
-  m_pActiveScreen = m_pLevelScreen.get();
-  m_pHost->Invalidate();
+  ShowScreen(m_pLevelScreen.get());
 }
 
 void CZorvanDlg::OnLevelChosen(ATObject* sender, ATMouseEventArgs* /*args*/) {
@@ -37,23 +50,56 @@ void CZorvanDlg::OnLevelChosen(ATObject* sender, ATMouseEventArgs* /*args*/) {
   }
   // Ends any playback too: the next tick finds nothing to play and stops the timer.
   m_pBoard->StartGame(disks);
-  m_pActiveScreen = m_pGameScreen.get();
-  m_pHost->Invalidate();
+  ShowScreen(m_pGameScreen.get());
 }
 
 void CZorvanDlg::OnBackToMenu(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
-  m_pActiveScreen = m_pMenuScreen.get();
-  m_pHost->Invalidate();
+  ShowScreen(m_pMenuScreen.get());
 }
 
 void CZorvanDlg::OnInfo(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
   if (!m_HelpAddress.empty()) m_pHost->OpenAddress(m_HelpAddress);
 }
 
+void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
+  // Left by a key, the focused button drops the hover look the focus gave it; left by a click,
+  // it keeps the pointer's until the pointer next moves on its screen.
+  ATControl* focused = m_Focus.Focused();
+  if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
+  m_pBoard->CancelLift();
+  m_pBoard->ShowMarker(false);
+  m_pActiveScreen = screen;
+  m_Focus.SetStops(FocusStops(screen));
+  m_pHost->Invalidate();
+  if (screen == m_pMenuScreen.get()) {
+    m_pHost->Announce(kSayMenu);
+  } else if (screen == m_pLevelScreen.get()) {
+    m_pHost->Announce(kSayLevels);
+  } else {
+    m_pHost->Announce(kSayGamePrefix + Digits(m_pBoard->State->DiskCount));
+  }
+  m_pHost->AccessibleTreeChanged();
+}
+
+std::vector<ATControl*> CZorvanDlg::FocusStops(const ATControlContainer* screen) const {
+  if (screen == m_pMenuScreen.get()) {
+    return {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get(), m_pCloseButton.get()};
+  }
+  if (screen == m_pLevelScreen.get()) {
+    // The level columns read like a newspaper's: down the first, then down the second.
+    std::vector<ATControl*> stops{m_pBackButton.get()};
+    for (const auto& level : m_pLevelButtons) stops.push_back(level.get());
+    stops.push_back(m_pCloseButton.get());
+    return stops;
+  }
+  return {m_pAutoSolveButton.get(), m_pBackButton.get(), m_pBoard.get(), m_pCloseButton.get()};
+}
+
 void CZorvanDlg::StepPlayback() {
   if (m_pBoard->StepAutoSolve()) {
     m_pBoard->PlaceDisks();
     m_pBoard->InvalidateBoard();
+    SceneChanged();
   } else {
     m_pHost->KillTimer(kStepTimerId);
   }

@@ -20,6 +20,10 @@ ZorvanContainer::ZorvanContainer(int32_t left, int32_t top, int32_t right, int32
 void ZorvanContainer::StartGame(int32_t n) {
   DraggedDisk = nullptr;
   DragFromPeg = -1;
+  HeldDisk = nullptr;
+  HeldFromPeg = -1;
+  KeyPeg = 0;
+  History.Clear();
   // The old queue belongs to the old position; playing it on the new one would be nonsense.
   MoveQueue.clear();
   AutoSolving = false;
@@ -72,6 +76,7 @@ void ZorvanContainer::PlaceDisks() {
       y -= DiskHeight;
     }
   }
+  if (HeldDisk != nullptr) PlaceHeldDisk();
 }
 
 void ZorvanContainer::InvalidateBoard() {
@@ -79,6 +84,8 @@ void ZorvanContainer::InvalidateBoard() {
 }
 
 void ZorvanContainer::StartAutoSolve() {
+  CancelLift();
+  History.Clear();
   AutoSolving = true;
   MoveQueue.clear();
   State->Solve(MoveQueue);
@@ -116,11 +123,16 @@ void ZorvanContainer::PaintPegs(platform::DrawingContext* dc) const {
 }
 
 void ZorvanContainer::Paint(ATPaintEventArgs* args) {
-  if (IntersectsRect(args->ClipRect)) PaintPegs(args->DC);
+  if (IntersectsRect(args->ClipRect)) {
+    PaintPegs(args->DC);
+    if (MarkerVisible) PaintMarker(args->DC);
+  }
   ATControlContainer::Paint(args);
 }
 
 void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
+  // The hand takes over from the keys.
+  CancelLift();
   // Any button picks: the window passes right presses here too.
   if (!Children().empty() && !AutoSolving) {
     const int32_t column = ColumnAt(args->X);
@@ -157,7 +169,7 @@ void ZorvanContainer::OnMouseUp(ATMouseEventArgs* args) {
   // The drop target is the column under the pointer, wherever the piece is drawn.
   const int32_t column = ColumnAt(args->X);
   if (column >= 0 && column != DragFromPeg && State->CanMove(DragFromPeg, column)) {
-    State->Move(DragFromPeg, column);
+    PlayerMove(DragFromPeg, column);
   }
   DragFromPeg = -1;
   EndDrag();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/DiskControl.h"
+#include "board/MoveHistory.h"
 #include "puzzle/PegMove.h"
 #include "puzzle/PuzzleState.h"
 #include "scene/ATControlContainer.h"
@@ -37,6 +38,18 @@ class ZorvanContainer : public ATControlContainer {
   bool AutoSolving = false;
   PegMoveQueue MoveQueue;
 
+  // Keyboard play: the peg the keys have chosen, whether its marker shows, and the disk lifted
+  // from HeldFromPeg (one of Disks, drawn above the pegs) while the keys carry it.
+  int32_t KeyPeg = 0;
+  bool MarkerVisible = false;
+  DiskControl* HeldDisk = nullptr;
+  int32_t HeldFromPeg = -1;
+  // The player's moves since the game or the last playback began; the solver's are not here.
+  MoveHistory History;
+
+  // What Space did on the board.
+  enum class KeyResult { Lifted, Moved, PutBack, Refused, Ignored };
+
   // A new game of n >= 1 disks on peg 0; ends any drag and any playback. The caller repaints.
   void StartGame(int32_t n);
   void UpdateMetrics();
@@ -48,6 +61,21 @@ class ZorvanContainer : public ATControlContainer {
   // Plays the front move; false once playback has ended.
   bool StepAutoSolve();
 
+  // Keyboard play (ZorvanContainerKeys.cpp). Choosing a peg carries a lifted disk over it.
+  void ShowMarker(bool visible);
+  void ChoosePeg(int32_t peg);
+  // Left or right by one, stopping at the outer pegs.
+  void StepPeg(int32_t delta);
+  // Lifts the chosen peg's top disk, or drops the lifted one on the chosen peg under the rule
+  // of a drag; nothing during playback.
+  KeyResult LiftOrDrop();
+  // Puts a lifted disk back where it came from.
+  void CancelLift();
+  // Takes back the player's latest move; false during playback or with nothing to take back.
+  bool UndoMove();
+  // Every disk on the goal peg.
+  bool IsSolved() const;
+
   void Paint(ATPaintEventArgs* args) override;
   void OnMouseDown(ATMouseEventArgs* args) override;
   void OnMouseMove(ATMouseEventArgs* args) override;
@@ -58,6 +86,11 @@ class ZorvanContainer : public ATControlContainer {
   // The peg column under pointer x, or -1 where no peg column is.
   int32_t ColumnAt(int32_t x) const;
   void PaintPegs(platform::DrawingContext* dc) const;
+  void PaintMarker(platform::DrawingContext* dc) const;
+  // Draws the lifted disk above its chosen peg, clear of every stack.
+  void PlaceHeldDisk();
+  // A move the player made, by hand or by key.
+  void PlayerMove(int32_t fromPeg, int32_t toPeg);
   // Puts every piece back where the position says and forgets the drag.
   void EndDrag();
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AccessibleTree.h"
 #include "platform/Keys.h"
 #include "platform/Rect.h"
 
@@ -92,6 +93,11 @@ class WindowClient {
   virtual void OnCancel() = 0;
   // Every other key the window receives, while no menu or box has the keyboard.
   virtual void OnKey(const KeyPress& key) = 0;
+
+  // Assistive technology: the controls of the active screen, and the activate action on one of
+  // them. A client that describes nothing shows as one unnamed area.
+  virtual std::vector<AccessibleNode> DescribeAccessible() const { return {}; }
+  virtual void OnAccessibleAction(int /*id*/) {}
 };
 
 // Implemented by a host; borrowed by the dialog and the board for the window's lifetime.
@@ -136,6 +142,11 @@ class WindowHost {
   // Returns once the box is closed, by its button, Enter, Escape or the window's close. Timers
   // keep ticking meanwhile; the window takes no input until then.
   virtual void ShowAboutBox(const AboutBoxContent& content) = 0;
+
+  // Assistive technology: the client's description has changed (screen, focus, names), and a
+  // short text to be spoken now. A host without assistive technology ignores both.
+  virtual void AccessibleTreeChanged() {}
+  virtual void Announce(std::u16string_view /*text*/) {}
 };
 
 }  // namespace platform

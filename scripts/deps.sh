@@ -7,6 +7,7 @@ packages=(
   libgtk-3-dev fonts-arphic-uming fontconfig fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time
+  at-spi2-core python3-pyatspi dbus
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
 )

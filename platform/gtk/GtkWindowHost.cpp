@@ -7,6 +7,7 @@
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkInput.h"
+#include "platform/gtk/GtkSceneArea.h"
 
 namespace platform {
 namespace {
@@ -24,7 +25,7 @@ DoubleClickSettings DesktopDoubleClick(GtkWidget* widget) {
 
 GtkWindowHost::GtkWindowHost()
     : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
-      area_(gtk_drawing_area_new()),
+      area_(NewSceneArea()),
       menu_(window_, [this](int id) { SysCommand(id); }),
       timers_([this](int id) { core_->Tick(id); }) {
   GtkWindow* window = GTK_WINDOW(window_);
@@ -47,6 +48,7 @@ int GtkWindowHost::RunModal(WindowClient& client) {
   core_ = std::make_unique<WindowCore>(client, std::move(layout), DesktopDoubleClick(window_));
   ended_ = false;
   core_->Open();
+  SetSceneClient(area_, &client);
   if (!ended_) {
     gtk_widget_show_all(window_);
     loop_ = g_main_loop_new(nullptr, FALSE);
@@ -57,6 +59,7 @@ int GtkWindowHost::RunModal(WindowClient& client) {
   // Nothing may reach the client after its run.
   timers_.KillAll();
   gtk_widget_hide(window_);
+  SetSceneClient(area_, nullptr);
   core_.reset();
   return result_;
 }
@@ -124,6 +127,10 @@ void GtkWindowHost::OpenAddress(const std::string& uri) {
 void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
   RunAboutBox(GTK_WINDOW(window_), content);
 }
+
+void GtkWindowHost::AccessibleTreeChanged() { SceneChanged(area_); }
+
+void GtkWindowHost::Announce(std::u16string_view text) { AnnounceInScene(area_, text); }
 
 void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
   switch (request) {

@@ -45,6 +45,8 @@ class GtkWindowHost : public WindowHost {
   void PostQuit(int exitCode) override { EndRun(exitCode); }
   void OpenAddress(const std::string& uri) override;
   void ShowAboutBox(const AboutBoxContent& content) override;
+  void AccessibleTreeChanged() override;
+  void Announce(std::u16string_view text) override;
 
   // For the input handlers: whether a run lasts, and its core.
   bool Running() const { return core_ != nullptr; }

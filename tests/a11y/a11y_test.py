@@ -1,0 +1,193 @@
+#!/usr/bin/python3
+"""Reads and plays the real game through the accessibility bus: the buttons of every screen by
+name and role, New Game and a level chosen through their actions, the pegs named with their disks
+as keys move them, and a whole game of three disks played with keys only.
+
+Runs under a session bus of its own (dbus-run-session) on the Xvfb in DISPLAY; starts the game
+given as the first argument and ends it by its id."""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+failures = 0
+announced = []
+
+
+def check(ok, what):
+    global failures
+    print(("ok: " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        failures += 1
+    return ok
+
+
+def pump():
+    """Delivers the events that have arrived; a bounded number, as some sources are always ready."""
+    context = GLib.MainContext.default()
+    for _ in range(100):
+        if not context.iteration(False):
+            break
+
+
+def wait_for(seconds, condition):
+    """Polls every 50 ms until condition() is truthy or the time runs out; returns its value."""
+    end = time.monotonic() + seconds
+    while True:
+        pump()
+        try:
+            value = condition()
+        except GLib.Error:
+            value = None
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(0.05)
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def controls(app):
+    """(role, name, node) of every object of the scene, read afresh."""
+    app.clear_cache()
+    return [(n.get_role(), n.get_name(), n) for n in walk(app)]
+
+
+def buttons(app):
+    return [name for role, name, _ in controls(app) if role == Atspi.Role.PUSH_BUTTON]
+
+
+def pegs(app):
+    return [name for role, name, _ in controls(app) if role == Atspi.Role.LIST_ITEM]
+
+
+def node_named(app, name):
+    for _, n, node in controls(app):
+        if n == name:
+            return node
+    return None
+
+
+def xdo(*arguments):
+    subprocess.run(["xdotool", *arguments], check=False, timeout=10)
+
+
+def keys(window, *names):
+    xdo("windowfocus", "--sync", window)
+    for name in names:
+        xdo("key", "--delay", "30", name)
+
+
+def on_announcement(event):
+    announced.append(event.any_data)
+
+
+MENU = ["新的游戏 New Game", "说 明 Info", "退 出 Quit", "关闭 Close"]
+LEVELS = ["返回 主菜单"] + ["层数 Level %d" % n for n in range(3, 13)] + ["关闭 Close"]
+GAME = ["自动求解 Auto-solve", "返回 主菜单", "关闭 Close"]
+
+
+def main():
+    game = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        return play(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+
+
+def play(game):
+    listener = Atspi.EventListener.new(on_announcement)
+    listener.register("object:announcement")
+    app = wait_for(30, lambda: application(game.pid))
+    if not check(app is not None, "the game shows on the accessibility bus"):
+        return 1
+
+    # Every screen's buttons by name, as push buttons with extents on the screen.
+    check(wait_for(10, lambda: buttons(app) == MENU), "menu buttons: %s" % buttons(app))
+    new_game = node_named(app, MENU[0])
+    extents = new_game.get_extents(Atspi.CoordType.SCREEN)
+    check(extents.width > 0 and extents.height > 0 and extents.x >= 0,
+          "New Game has screen extents (%d, %d, %d x %d)"
+          % (extents.x, extents.y, extents.width, extents.height))
+    check(new_game.get_state_set().contains(Atspi.StateType.FOCUSABLE), "New Game is focusable")
+    check(new_game.get_localized_name(0) == "click", "New Game's action is click")
+
+    # New Game's action shows the levels; a level's action starts the game.
+    new_game.do_action(0)
+    check(wait_for(5, lambda: buttons(app) == LEVELS), "the action of New Game shows the levels: %s"
+          % buttons(app))
+    node_named(app, "层数 Level 3").do_action(0)
+    check(wait_for(5, lambda: buttons(app) == GAME), "game buttons: %s" % buttons(app))
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2 1", "Peg 2: empty", "Peg 3: empty"]),
+          "pegs of a new game: %s" % pegs(app))
+    board = [node for role, _, node in controls(app) if role == Atspi.Role.PANEL and
+             node.get_name() == "棋盘 Board"]
+    check(len(board) == 1 and board[0].get_child_count() == 3, "the board is a panel of three pegs")
+
+    # A move by keys renames the pegs and focuses the chosen one.
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvan$"],
+                            capture_output=True, text=True, timeout=10).stdout.split()[0]
+    keys(window, "1", "space", "3", "space")
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2", "Peg 2: empty", "Peg 3: 1"]),
+          "after a move by keys: %s" % pegs(app))
+    peg3 = node_named(app, "Peg 3: 1")
+    check(peg3 is not None and peg3.get_state_set().contains(Atspi.StateType.FOCUSED),
+          "the chosen peg is focused")
+
+    # An illegal drop is refused, and said so.
+    keys(window, "1", "space", "3", "space")
+    check(wait_for(5, lambda: any("refused" in a or "cannot" in a for a in announced)),
+          "a refused move is announced: %s" % announced)
+    check(pegs(app) == ["Peg 1: 3 2", "Peg 2: empty", "Peg 3: 1"], "the refused move moved nothing")
+
+    # A new game of three disks and all of it with keys only, from the level choice on.
+    keys(window, "ctrl+n")
+    check(wait_for(5, lambda: buttons(app) == LEVELS), "Ctrl+N shows the levels")
+    keys(window, "Tab", "Tab")
+    check(wait_for(5, lambda: node_named(app, "层数 Level 3").get_state_set().contains(
+        Atspi.StateType.FOCUSED)), "Tab, Tab focuses level 3")
+    keys(window, "space")
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2 1", "Peg 2: empty", "Peg 3: empty"]),
+          "Tab, Tab, Space starts three disks")
+    for move in (["1", "space", "3", "space"], ["1", "space", "2", "space"],
+                 ["3", "space", "Left", "space"], ["1", "space", "Right", "Right", "space"],
+                 ["2", "space", "Left", "space"], ["2", "space", "Right", "space"],
+                 ["1", "space", "3", "space"]):
+        keys(window, *move)
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: empty", "Peg 2: empty", "Peg 3: 3 2 1"]),
+          "the game played with keys ends solved: %s" % pegs(app))
+    check(wait_for(5, lambda: any("Solved" in a for a in announced)),
+          "the solved game is announced: %s" % announced)
+
+    keys(window, "ctrl+q")
+    try:
+        status = game.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        status = "running"
+    check(status == 0, "Ctrl+Q ends the game with status 0 (%s)" % status)
+    listener.deregister("object:announcement")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

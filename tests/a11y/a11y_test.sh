@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the accessibility test of the real game on an Xvfb and a session bus of its own, with the
+# accessibility bridge on; both are stopped by their ids when it ends.
+set -u
+
+built="$1"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+start_xvfb
+# The shared session turns the bridge off for the other window tests; this one needs it.
+unset NO_AT_BRIDGE
+
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/a11y_test.py" "$built" &
+pids+=($!)
+wait "$!"

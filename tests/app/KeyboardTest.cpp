@@ -1,0 +1,389 @@
+// Playing without a mouse on the headless host: key sequences and the screen, focus, lifted disk
+// and position they lead to; the focus's look; shortcuts, undo, and what is announced.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "app/Resources.h"
+#include "puzzle/CheckInvariants.h"
+
+namespace {
+
+using platform::Key;
+using platform::KeyPress;
+using platform::TestWindowHost;
+using scene_test::ClickOn;
+using scene_test::FixtureArt;
+
+// The headless host, also keeping what the dialog announces.
+class AnnouncingHost : public TestWindowHost {
+ public:
+  void Announce(std::u16string_view text) override { announced.emplace_back(text); }
+  void AccessibleTreeChanged() override { ++treeChanges; }
+
+  std::vector<std::u16string> announced;
+  int treeChanges = 0;
+};
+
+struct KeyScene {
+  explicit KeyScene(const FixtureArt& art, std::string help = "")
+      : dlg(&host, ShippedFiles{art.Folder(), std::move(help), {}, ""}) {
+    host.Open(dlg);
+    host.PaintWindow();
+  }
+  AnnouncingHost host;
+  CZorvanDlg dlg;
+};
+
+// "Tab S-Tab Space Left Right Up Down 1 2 3 F1 C-n C-q C-z", space separated.
+std::vector<KeyPress> ParseKeys(const std::string& script) {
+  static const std::vector<std::pair<std::string, Key>> names{
+      {"Tab", Key::Tab},  {"Space", Key::Space}, {"Left", Key::Left}, {"Right", Key::Right},
+      {"Up", Key::Up},    {"Down", Key::Down},   {"1", Key::Digit1},  {"2", Key::Digit2},
+      {"3", Key::Digit3}, {"F1", Key::F1},       {"n", Key::N},       {"q", Key::Q},
+      {"z", Key::Z}};
+  std::vector<KeyPress> keys;
+  std::istringstream words(script);
+  std::string word;
+  while (words >> word) {
+    KeyPress press;
+    if (word.rfind("S-", 0) == 0) press.modifiers = platform::kKeyShift;
+    if (word.rfind("C-", 0) == 0) press.modifiers = platform::kKeyControl;
+    if (press.modifiers != 0) word = word.substr(2);
+    for (const auto& [name, key] : names) {
+      if (name == word) press.key = key;
+    }
+    EXPECT_NE(press.key, Key::Other) << "unknown key " << word;
+    keys.push_back(press);
+  }
+  return keys;
+}
+
+// Presses the keys, painting after each as the window would, and checking every position.
+void Press(KeyScene& scene, const std::string& script) {
+  for (const KeyPress& key : ParseKeys(script)) {
+    scene.host.PressKey(key);
+    scene.host.PaintPending();
+    if (scene.host.Ended()) return;
+    ASSERT_EQ(CheckInvariants(*scene.dlg.m_pBoard->State), "") << "after " << script;
+  }
+}
+
+std::string ScreenOf(const KeyScene& scene) {
+  const CZorvanDlg& d = scene.dlg;
+  if (scene.host.QuitCode()) return "quit " + std::to_string(*scene.host.QuitCode());
+  if (d.m_pActiveScreen == d.m_pMenuScreen.get()) return "menu";
+  if (d.m_pActiveScreen == d.m_pLevelScreen.get()) return "levels";
+  return "game " + std::to_string(d.m_pBoard->State->DiskCount);
+}
+
+std::string FocusOf(const KeyScene& scene) {
+  const CZorvanDlg& d = scene.dlg;
+  const ATControl* f = d.m_Focus.Focused();
+  if (f == nullptr) return "none";
+  if (f == d.m_pCloseButton.get()) return "close";
+  if (f == d.m_pBackButton.get()) return "back";
+  if (f == d.m_pAutoSolveButton.get()) return "auto-solve";
+  if (f == d.m_pNewGameButton.get()) return "new game";
+  if (f == d.m_pInfoButton.get()) return "info";
+  if (f == d.m_pQuitButton.get()) return "quit";
+  if (f == d.m_pBoard.get()) return "peg " + std::to_string(d.m_pBoard->KeyPeg + 1);
+  for (size_t i = 0; i < d.m_pLevelButtons.size(); ++i) {
+    if (f == d.m_pLevelButtons[i].get()) return "level " + std::to_string(i + 3);
+  }
+  return "?";
+}
+
+// The pegs bottom to top, "|" after each; a lifted disk stays counted on its peg.
+std::string PositionOf(const KeyScene& scene) {
+  std::string text;
+  for (const auto& peg : scene.dlg.m_pBoard->State->Pegs) {
+    for (int32_t disk : peg) {
+      if (disk != 0) text += std::to_string(disk) + " ";
+    }
+    text += "| ";
+  }
+  return text;
+}
+
+int32_t HeldOf(const KeyScene& scene) {
+  const ZorvanContainer& board = *scene.dlg.m_pBoard;
+  if (board.HeldDisk == nullptr) return 0;
+  for (size_t i = 0; i < board.Disks.size(); ++i) {
+    if (board.Disks[i] == board.HeldDisk) return static_cast<int32_t>(i) + 1;
+  }
+  return -1;
+}
+
+class KeyboardTest : public scene_test::ExampleArtTest {};
+
+// From the start, these keys reach a game of three disks with nothing focused.
+constexpr char kToLevel3[] = "Tab Space Tab Tab Space";
+
+TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
+  const struct {
+    const char* name;
+    const char* keys;
+    const char* screen;
+    const char* focus;
+    int32_t held;
+    const char* position;  // empty: the game the board starts with, not looked at
+  } rows[] = {
+      // The main menu: reading order, the close button last, round the ends; arrows too.
+      {"no key yet", "", "menu", "none", 0, ""},
+      {"first Tab", "Tab", "menu", "new game", 0, ""},
+      {"Tab order", "Tab Tab Tab Tab", "menu", "close", 0, ""},
+      {"Tab wraps", "Tab Tab Tab Tab Tab", "menu", "new game", 0, ""},
+      {"first Shift+Tab", "S-Tab", "menu", "close", 0, ""},
+      {"Shift+Tab back", "S-Tab S-Tab S-Tab", "menu", "info", 0, ""},
+      {"arrow shows first", "Down", "menu", "new game", 0, ""},
+      {"arrows in the column", "Down Down Down Up", "menu", "info", 0, ""},
+      {"arrow stops at the end", "Down Down Down Down Down", "menu", "quit", 0, ""},
+      {"first Space only shows", "Space", "menu", "new game", 0, ""},
+      // Space on each kind of button.
+      {"Space on New Game", "Tab Space", "levels", "none", 0, ""},
+      {"Space on Quit", "Tab Tab Tab Space", "quit 0", "quit", 0, ""},
+      {"Space on close", "S-Tab Space", "quit 0", "close", 0, ""},
+      // The level screen: back, the levels down each column, then close.
+      {"level Tab order", "Tab Space Tab Tab Tab", "levels", "level 4", 0, ""},
+      {"level Shift+Tab", "Tab Space S-Tab S-Tab", "levels", "level 12", 0, ""},
+      {"level arrows", "Tab Space Down Down Right Down Left", "levels", "level 4", 0, ""},
+      {"up to back", "Tab Space Down Down Up", "levels", "back", 0, ""},
+      {"Space on back", "Tab Space Tab Space", "menu", "none", 0, ""},
+      {"Space on a level", "Tab Space Down Down Right Space", "game 8", "none", 0,
+       "8 7 6 5 4 3 2 1 | | | "},
+      // The game screen: auto-solve, back, the board, close.
+      {"game Tab order", "Tab Space Tab Tab Space Tab Tab Tab", "game 3", "peg 1", 0,
+       "3 2 1 | | | "},
+      {"Tab past the board", "Tab Space Tab Tab Space Tab Tab Tab Tab", "game 3", "close", 0,
+       "3 2 1 | | | "},
+      {"first arrow shows the peg", "Tab Space Tab Tab Space Right", "game 3", "peg 1", 0,
+       "3 2 1 | | | "},
+      {"arrows choose pegs", "Tab Space Tab Tab Space Right Right Right Right", "game 3", "peg 3",
+       0, "3 2 1 | | | "},
+      {"peg keys", "Tab Space Tab Tab Space 2", "game 3", "peg 2", 0, "3 2 1 | | | "},
+      {"Space lifts", "Tab Space Tab Tab Space 1 Space", "game 3", "peg 1", 1, "3 2 1 | | | "},
+      {"lifted disk carried", "Tab Space Tab Tab Space 1 Space Right Right", "game 3", "peg 3", 1,
+       "3 2 1 | | | "},
+      {"Space drops", "Tab Space Tab Tab Space 1 Space 3 Space", "game 3", "peg 3", 0,
+       "3 2 | | 1 | "},
+      {"drop where lifted", "Tab Space Tab Tab Space 1 Space Space", "game 3", "peg 1", 0,
+       "3 2 1 | | | "},
+      {"empty peg lifts nothing", "Tab Space Tab Tab Space 2 Space", "game 3", "peg 2", 0,
+       "3 2 1 | | | "},
+      {"illegal drop returns", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 3 Space", "game 3",
+       "peg 3", 0, "3 2 | | 1 | "},
+      {"Tab away puts back", "Tab Space Tab Tab Space 1 Space 2 Tab", "game 3", "close", 0,
+       "3 2 1 | | | "},
+      {"Space on back in game", "Tab Space Tab Tab Space Tab Tab Space", "menu", "none", 0,
+       "3 2 1 | | | "},
+      // Shortcuts.
+      {"Ctrl+N", "C-n", "levels", "none", 0, ""},
+      {"Ctrl+Q", "C-q", "quit 0", "none", 0, ""},
+      {"Ctrl+Z undoes", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 2 Space C-z", "game 3",
+       "peg 2", 0, "3 2 | | 1 | "},
+      {"Ctrl+Z to the start", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 2 Space C-z C-z C-z",
+       "game 3", "peg 2", 0, "3 2 1 | | | "},
+      {"Ctrl+Z of a held disk", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space C-z", "game 3",
+       "peg 1", 0, "3 2 1 | | | "},
+      {"Ctrl+Z off the game screen", "Tab Space Tab Tab Space 1 Space 3 Space C-n C-z", "levels",
+       "none", 0, "3 2 | | 1 | "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + ": " + row.keys);
+    KeyScene scene(*art);
+    Press(scene, row.keys);
+    EXPECT_EQ(ScreenOf(scene), row.screen);
+    EXPECT_EQ(FocusOf(scene), row.focus);
+    EXPECT_EQ(HeldOf(scene), row.held);
+    if (*row.position != '\0') {
+      EXPECT_EQ(PositionOf(scene), row.position);
+    }
+  }
+}
+
+TEST_F(KeyboardTest, AThreeDiskGameByKeysEndsSolvedAndIsAnnounced) {
+  KeyScene scene(*art);
+  Press(scene, kToLevel3);
+  ASSERT_EQ(ScreenOf(scene), "game 3");
+  // The seven moves, by peg keys and by arrows.
+  const struct {
+    const char* keys;
+    const char* position;
+  } moves[] = {
+      {"1 Space 3 Space", "3 2 | | 1 | "},    {"1 Space 2 Space", "3 | 2 | 1 | "},
+      {"3 Space Left Space", "3 | 2 1 | | "}, {"1 Space Right Right Space", "| 2 1 | 3 | "},
+      {"2 Space Left Space", "1 | 2 | 3 | "}, {"2 Space Right Space", "1 | | 3 2 | "},
+      {"1 Space 3 Space", "| | 3 2 1 | "},
+  };
+  for (const auto& move : moves) {
+    Press(scene, move.keys);
+    ASSERT_EQ(PositionOf(scene), move.position) << move.keys;
+    EXPECT_EQ(HeldOf(scene), 0) << move.keys;
+  }
+  EXPECT_TRUE(scene.dlg.m_pBoard->IsSolved());
+  ASSERT_FALSE(scene.host.announced.empty());
+  EXPECT_EQ(scene.host.announced.back(), kSaySolved);
+}
+
+TEST_F(KeyboardTest, AnIllegalDropIsRefusedAndAnnounced) {
+  KeyScene scene(*art);
+  Press(scene, std::string(kToLevel3) + " 1 Space 3 Space 1 Space");
+  ASSERT_EQ(HeldOf(scene), 2);
+  Press(scene, "Right Right Space");
+  EXPECT_EQ(PositionOf(scene), "3 2 | | 1 | ");
+  EXPECT_EQ(HeldOf(scene), 0);
+  EXPECT_EQ(scene.host.announced.back(), kSayRefused);
+  // The piece is back in its place, as after a refused drag.
+  const DiskControl& piece = *scene.dlg.m_pBoard->Disks[1];
+  EXPECT_EQ(piece.Left + piece.Right, 2 * scene.dlg.m_pBoard->PegBase[0].x);
+}
+
+TEST_F(KeyboardTest, DuringPlaybackKeysMoveNothingAndNothingIsLeftToUndo) {
+  KeyScene scene(*art);
+  // A move of the player's, then the solver started from its button by Space.
+  Press(scene, std::string(kToLevel3) + " 1 Space 2 Space Tab Tab Space");
+  ASSERT_EQ(FocusOf(scene), "auto-solve");
+  ASSERT_EQ(scene.host.Timers().count(CZorvanDlg::kStepTimerId), 1u);
+  const std::string before = PositionOf(scene);
+  Press(scene, "1 Space 3 Space C-z");
+  EXPECT_EQ(PositionOf(scene), before);
+  EXPECT_EQ(HeldOf(scene), 0);
+  while (scene.host.Timers().count(CZorvanDlg::kStepTimerId) != 0) {
+    scene.host.Tick(CZorvanDlg::kStepTimerId);
+  }
+  EXPECT_EQ(PositionOf(scene), "| | 3 2 1 | ");
+  // Playback emptied the history: the player's move before it stays.
+  Press(scene, "C-z");
+  EXPECT_EQ(PositionOf(scene), "| | 3 2 1 | ");
+  Press(scene, "3 Space 1 Space C-z");
+  EXPECT_EQ(PositionOf(scene), "| | 3 2 1 | ");
+}
+
+TEST_F(KeyboardTest, ANewGameEmptiesTheHistoryAndAMouseMoveCanBeUndone) {
+  KeyScene scene(*art);
+  Press(scene, std::string(kToLevel3) + " 1 Space 3 Space C-n Space Tab Space");
+  ASSERT_EQ(ScreenOf(scene), "game 3");
+  Press(scene, "C-z");
+  EXPECT_EQ(PositionOf(scene), "3 2 1 | | | ");
+  // A drag by hand is the player's move too.
+  ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const Rect top = board.Disks[0]->AbsoluteRect();
+  const int32_t x = (top.left + top.right) / 2;
+  const int32_t y = (top.top + top.bottom) / 2;
+  const int32_t right = board.AbsoluteRect().left + board.PegBase[2].x;
+  scene.host.Mouse(platform::MouseMessage::Move, 0, x, y);
+  scene.host.Mouse(platform::MouseMessage::LeftDown, kMouseLeftButton, x, y);
+  scene.host.Mouse(platform::MouseMessage::Move, kMouseLeftButton, right, y);
+  scene.host.Mouse(platform::MouseMessage::LeftUp, 0, right, y);
+  ASSERT_EQ(PositionOf(scene), "3 2 | | 1 | ");
+  Press(scene, "C-z");
+  EXPECT_EQ(PositionOf(scene), "3 2 1 | | | ");
+}
+
+TEST_F(KeyboardTest, F1OpensTheHelpPage) {
+  KeyScene scene(*art, "file:///help/index.html");
+  Press(scene, "F1");
+  EXPECT_EQ(scene.host.OpenedAddresses(), std::vector<std::string>{"file:///help/index.html"});
+  EXPECT_EQ(ScreenOf(scene), "menu");
+}
+
+TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecides) {
+  KeyScene scene(*art);
+  const CZorvanDlg& d = scene.dlg;
+  // Above the centred text, below the ring.
+  const auto face = [&](const ATControl& c) {
+    return scene.host.ClientPixelAt(scene_test::CentreX(c), c.AbsoluteRect().top + 8);
+  };
+  const auto ring = [&](const ATControl& c, int32_t inset) {
+    const Rect r = c.AbsoluteRect();
+    return scene.host.ClientPixelAt(scene_test::CentreX(c), r.top + inset);
+  };
+  const ATControl& newGame = *d.m_pNewGameButton;
+  const ATControl& quit = *d.m_pQuitButton;
+  // No key yet: nothing looks focused.
+  EXPECT_EQ(face(newGame), scene_test::kNormalFace);
+  EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
+
+  Press(scene, "Tab");
+  EXPECT_EQ(face(newGame), scene_test::kHoverFace);
+  EXPECT_EQ(ring(newGame, 2), Rgb(0, 0, 0));
+  EXPECT_EQ(ring(newGame, 3), Rgb(255, 255, 255));
+  EXPECT_EQ(ring(newGame, 4), scene_test::kHoverFace);
+
+  // The pointer comes over Quit: its look follows the pointer; the ring stays where the focus is.
+  scene.host.Mouse(platform::MouseMessage::Move, 0, scene_test::CentreX(quit),
+                   scene_test::CentreY(quit));
+  scene.host.PaintPending();
+  EXPECT_EQ(face(quit), scene_test::kHoverFace);
+  EXPECT_EQ(face(newGame), scene_test::kNormalFace);
+  EXPECT_EQ(ring(newGame, 2), Rgb(0, 0, 0));
+
+  // A key again: only the focus looks hovered, under the resting pointer too.
+  Press(scene, "Tab");
+  EXPECT_EQ(face(quit), scene_test::kNormalFace);
+  EXPECT_EQ(face(newGame), scene_test::kNormalFace);
+  EXPECT_EQ(face(*d.m_pInfoButton), scene_test::kHoverFace);
+  EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
+
+  // Leaving the screen by key leaves no hover look behind on it.
+  Press(scene, "S-Tab Space Tab Space");
+  EXPECT_EQ(ScreenOf(scene), "menu");
+  EXPECT_EQ(face(newGame), scene_test::kNormalFace);
+  EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
+}
+
+TEST_F(KeyboardTest, TheBoardShowsItsMarkerOnlyWhileFocused) {
+  KeyScene scene(*art);
+  Press(scene, kToLevel3);
+  const ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const Rect area = board.AbsoluteRect();
+  const auto marker = [&](int32_t peg) {
+    return scene.host.ClientPixelAt(area.left + board.PegBase[peg].x,
+                                    area.top + board.PegBase[peg].y + 10);
+  };
+  const Colour bare = marker(1);
+  EXPECT_EQ(marker(0), bare);
+  Press(scene, "2");
+  EXPECT_NE(marker(1), bare);
+  EXPECT_EQ(marker(0), bare);
+  Press(scene, "Tab");
+  EXPECT_EQ(marker(1), bare);
+}
+
+TEST_F(KeyboardTest, ScreensAndTheBoardAreDescribedByNameAndAnnounced) {
+  KeyScene scene(*art);
+  const auto names = [&] {
+    std::vector<std::u16string> all;
+    for (const platform::AccessibleNode& node : scene.dlg.DescribeAccessible()) {
+      all.push_back(node.name);
+      for (const platform::AccessibleNode& child : node.children) all.push_back(child.name);
+    }
+    return all;
+  };
+  EXPECT_EQ(names(), (std::vector<std::u16string>{u"新的游戏 New Game", u"说 明 Info",
+                                                  u"退 出 Quit", kCloseButtonName}));
+  Press(scene, "Tab Space");
+  EXPECT_EQ(scene.host.announced.back(), kSayLevels);
+  EXPECT_EQ(names().size(), 12u);
+  EXPECT_EQ(names()[1], u"层数 Level 3");
+  Press(scene, "Tab Tab Space 1 Space 3 Space");
+  EXPECT_EQ(names(), (std::vector<std::u16string>{kAutoSolveButtonName, u"返回 主菜单", kBoardName,
+                                                  u"Peg 1: 3 2", u"Peg 2: empty", u"Peg 3: 1",
+                                                  kCloseButtonName}));
+  const std::vector<platform::AccessibleNode> nodes = scene.dlg.DescribeAccessible();
+  EXPECT_TRUE(nodes[2].children[2].focused);
+  EXPECT_FALSE(nodes[2].children[0].focused);
+  // The action of a peg lifts from it and drops on it; of a button, clicks it.
+  scene.dlg.OnAccessibleAction(nodes[2].children[0].id);
+  scene.dlg.OnAccessibleAction(nodes[2].children[1].id);
+  EXPECT_EQ(PositionOf(scene), "3 | 2 | 1 | ");
+  scene.dlg.OnAccessibleAction(nodes[1].id);
+  EXPECT_EQ(ScreenOf(scene), "menu");
+  EXPECT_EQ(scene.host.announced.back(), kSayMenu);
+}
+
+}  // namespace
