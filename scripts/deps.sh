@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time
   desktop-file-utils appstream dpkg-dev file
+  build-essential debhelper lintian man-db
   clang libclang-rt-14-dev
 )
 
