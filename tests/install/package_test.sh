@@ -77,7 +77,7 @@ check_control() {
 
 check_lintian() {
   # Root is told that lintian would rather not run as root: that note is not a finding.
-  lintian --info --display-experimental --pedantic --fail-on error,warning "$deb" \
+  lintian --display-info --display-experimental --pedantic --fail-on error,warning "$deb" \
     >"$work/lintian.log" 2>/dev/null
   local status=$?
   sed 's/^/  lintian: /' "$work/lintian.log"
