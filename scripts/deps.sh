@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-apps x11-utils imagemagick time
   at-spi2-core python3-pyatspi dbus
   desktop-file-utils appstream dpkg-dev file
+  build-essential debhelper lintian man-db
   clang libclang-rt-14-dev
 )
 
