@@ -148,16 +148,16 @@ if [ "$desktop_kind" = openbox ]; then
     else
       fail "About box: $props"
     fi
-    # The box's frame is centred on the game across. Down it lands up to 40 pixels low under
-    # openbox, which places it once by a size GTK later grows: it must still cover the game's
-    # middle.
+    # The box is centred on the game across, give or take the frame openbox puts round the place
+    # GTK asks for. Down it lands up to 40 pixels low: openbox places it once, by a size GTK
+    # later grows.
     about_centred() {
       local left right top bottom
       IFS=', ' read -r left right top bottom < <(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //')
       geometry "$about"
       dx=$((X - left + (WIDTH + left + right) / 2 - gx - 244))
       dy=$((Y - top + (HEIGHT + top + bottom) / 2 - gy - 151))
-      [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 40 ]
+      [ "${dx#-}" -le $((left + 1)) ] && [ "${dy#-}" -le 40 ]
     }
     if wait_for 3 about_centred; then pass "the About box is centred on the game"; else fail "About box off centre by $dx,$dy"; fi
     about_gone() { ! xdo search --onlyvisible --name '^关于 Zorvan$' >/dev/null 2>&1; }
