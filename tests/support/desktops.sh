@@ -5,7 +5,7 @@
 # one of these.
 # Functions reached only through wait_for look unreachable, and x_session.sh's variables
 # unassigned, to shellcheck.
-# shellcheck disable=SC2317,SC2154
+# shellcheck disable=SC2317,SC2154,SC2034
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -46,7 +46,7 @@ start_weston() {
 # shows. The strip's top-left pixel is tan, and nothing above or left of it is.
 tan_box() {
   convert "$work/shot.png" -fill black +opaque '#B48C4E' -fill white -opaque '#B48C4E' \
-    -format %@ info:
+    -format %@ info: 2>/dev/null
 }
 locate_by_tan() {
   local box

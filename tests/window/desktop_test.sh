@@ -5,7 +5,7 @@
 # Escape ending with status 0 and no critical warning. Under openbox also minimising, restoring
 # and the About box.
 # Functions reached only through wait_for look unreachable to shellcheck.
-# shellcheck disable=SC2317
+# shellcheck disable=SC2317,SC2119
 set -u
 
 zorvan="$1"
