@@ -8,13 +8,14 @@
 #include "platform/FontCaches.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/gtk/GtkHost.h"
+#include "res/GameFacts.h"
 
 namespace {
 
 int RunGame(int argc, char** argv) {
   std::string failure;
   const std::unique_ptr<platform::WindowHost> host =
-      platform::CreateGtkWindowHost(argc, argv, &failure);
+      platform::CreateGtkWindowHost(argc, argv, facts::kAppId, &failure);
   if (host == nullptr) {
     std::fprintf(stderr, "zorvan: %s\n", failure.c_str());
     return 1;

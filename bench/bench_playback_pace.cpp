@@ -8,6 +8,7 @@
 
 #include "app/CZorvanDlg.h"
 #include "platform/gtk/GtkHost.h"
+#include "res/GameFacts.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
   }
   std::string failure;
   const std::unique_ptr<platform::WindowHost> host =
-      platform::CreateGtkWindowHost(argc, argv, &failure);
+      platform::CreateGtkWindowHost(argc, argv, facts::kAppId, &failure);
   if (host == nullptr) {
     std::fprintf(stderr, "%s: %s\n", argv[0], failure.c_str());
     return 1;

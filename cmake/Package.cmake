@@ -3,7 +3,7 @@
 # keep them together.
 set_target_properties(zorvan PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-set(ZORVAN_APP_ID io.github.zorvan.Zorvan)
+zorvan_fact_string(kAppId ZORVAN_APP_ID)
 install(TARGETS zorvan RUNTIME DESTINATION ${ZORVAN_HOME})
 foreach(file source IN ZIP_LISTS ZORVAN_SHIPPED_FILES ZORVAN_SHIPPED_SOURCES)
   get_filename_component(folder ${file} DIRECTORY)

@@ -12,6 +12,9 @@ namespace facts {
 constexpr int32_t kClientWidth = 485;
 constexpr int32_t kClientHeight = 299;
 constexpr char kWindowTitle[] = "Zorvan";
+// One name for the desktop file, the X11 window class and the Wayland application id, so that
+// shells and docks match the window to its launcher.
+constexpr char kAppId[] = "io.github.zorvan.Zorvan";
 
 // Faces for all scene text, first choice first; the font machinery falls back per glyph.
 constexpr char kSceneFaces[] = "宋体,AR PL UMing CN,AR PL UMing TW,serif";

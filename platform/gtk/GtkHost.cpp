@@ -5,7 +5,11 @@
 
 namespace platform {
 
-std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, std::string* failure) {
+std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, const char* appId,
+                                                std::string* failure) {
+  // Before GTK starts, which otherwise names the program after argv[0]: the program name becomes
+  // the Wayland application id and the instance of the X11 class.
+  g_set_prgname(appId);
   if (!gtk_init_check(&argc, &argv)) {
     const char* name = gdk_get_display_arg_name();
     if (name == nullptr) name = g_getenv("DISPLAY");
@@ -13,6 +17,8 @@ std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, std::st
                (name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
     return nullptr;
   }
+  // After GTK starts, which sets the class to the program name with a capital.
+  gdk_set_program_class(appId);
   return std::make_unique<GtkWindowHost>();
 }
 

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// Connects to the display and makes the window; null when no display can be opened, with the
-// reason in *failure.
-std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, std::string* failure);
+// Connects to the display as the application appId (the desktop file's id) and makes the window;
+// null when no display can be opened, with the reason in *failure.
+std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, const char* appId,
+                                                std::string* failure);
 
 }  // namespace platform

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "platform/RoundRectRegion.h"
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkInput.h"
 #include "platform/gtk/GtkSceneArea.h"
+#include "platform/gtk/GtkWindowShape.h"
 
 namespace platform {
 namespace {
@@ -32,14 +32,22 @@ GtkWindowHost::GtkWindowHost()
   gtk_window_set_decorated(window, FALSE);
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  PrepareSeeThrough(window_);
   gtk_container_add(GTK_CONTAINER(window_), area_);
   g_signal_connect(area_, "draw", G_CALLBACK(&GtkWindowHost::OnDraw), this);
   g_signal_connect(window_, "size-allocate", G_CALLBACK(&GtkWindowHost::OnSizeAllocate), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(&GtkWindowHost::OnDelete), this);
+  g_signal_connect_swapped(gtk_widget_get_screen(window_), "composited-changed",
+                           G_CALLBACK(&GtkWindowHost::OnLookChanged), this);
+  g_signal_connect_swapped(window_, "notify::scale-factor",
+                           G_CALLBACK(&GtkWindowHost::OnLookChanged), this);
   ConnectInput(*this);
 }
 
-GtkWindowHost::~GtkWindowHost() { gtk_widget_destroy(window_); }
+GtkWindowHost::~GtkWindowHost() {
+  g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window_), this);
+  gtk_widget_destroy(window_);
+}
 
 int GtkWindowHost::RunModal(WindowClient& client) {
   WindowLayout layout = client.Layout();
@@ -87,13 +95,8 @@ void GtkWindowHost::ReleaseCapture() {
 }
 
 void GtkWindowHost::SetWindowShape(const WindowShape& shape) {
-  cairo_region_t* region = cairo_region_create();
-  for (const Rect& band : RoundRectRegion(shape)) {
-    const cairo_rectangle_int_t rect{band.left, band.top, band.Width(), band.Height()};
-    cairo_region_union_rectangle(region, &rect);
-  }
-  gtk_widget_shape_combine_region(window_, region);
-  cairo_region_destroy(region);
+  shape_ = shape;
+  ApplyShape(window_, shape);
 }
 
 void GtkWindowHost::SetIcons(const std::vector<std::string>& pngPaths) {
@@ -169,9 +172,19 @@ void GtkWindowHost::Paint(cairo_t* cr) {
   if (!core_ || !gdk_cairo_get_clip_rectangle(cr, &clip)) return;
   // GTK's own surface, drawn on directly: the frame and the dialog's one copy of its back buffer.
   const Rect outer = core_->WindowRect();
-  DrawingContext window(
-      std::make_unique<DrawingContextImpl>(cr, outer.Width(), outer.Height(), 0, 0));
-  core_->Paint(window, Rect{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height});
+  {
+    DrawingContext window(
+        std::make_unique<DrawingContextImpl>(cr, outer.Width(), outer.Height(), 0, 0));
+    core_->Paint(window, Rect{clip.x, clip.y, clip.x + clip.width, clip.y + clip.height});
+  }
+  if (shape_) ClearOutsideShape(cr, *shape_);
+}
+
+void GtkWindowHost::OnLookChanged(gpointer self) {
+  auto* host = static_cast<GtkWindowHost*>(self);
+  if (host->shape_) ApplyShape(host->window_, *host->shape_);
+  // A new scale needs new buffers: the dialog makes them on the full repaint.
+  gtk_widget_queue_draw(host->area_);
 }
 
 void GtkWindowHost::OnSizeAllocate(GtkWidget*, GdkRectangle*, gpointer self) {

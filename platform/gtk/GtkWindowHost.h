@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ class GtkWindowHost : public WindowHost {
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
   static void OnSizeAllocate(GtkWidget* widget, GdkRectangle* allocation, gpointer self);
   static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+  // Compositing came or went, or the window moved to a screen of another scale.
+  static void OnLookChanged(gpointer self);
   void Paint(cairo_t* cr);
   void EndRun(int result);
   // A system menu choice.
@@ -69,6 +72,7 @@ class GtkWindowHost : public WindowHost {
   GtkWidget* area_;    // owned by window_
   GtkSystemMenu menu_;
   GtkTimers timers_;
+  std::optional<WindowShape> shape_;  // what the dialog asked for, once it has
   std::unique_ptr<WindowCore> core_;  // while a run lasts
   GMainLoop* loop_ = nullptr;         // owned while a run lasts
   bool ended_ = false;

@@ -34,11 +34,11 @@ find_about() {
 about_gone() { ! xdo search --onlyvisible --name '^关于 Zorvan$' >/dev/null 2>&1; }
 
 # The popup menu: a window of the game's other than its main window and larger than GTK's
-# off-screen helper window (names match without regard to case).
+# off-screen helper window. GTK names windows without a title of their own after the program.
 menu=""
 find_menu() {
   local id
-  for id in $(xdo search --onlyvisible --name '^zorvan$' 2>/dev/null); do
+  for id in $(xdo search --onlyvisible --name '^io\.github\.zorvan\.Zorvan$' 2>/dev/null); do
     [ "$id" = "$window" ] && continue
     geometry "$id"
     if [ "$WIDTH" -gt 50 ]; then

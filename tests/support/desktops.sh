@@ -1,0 +1,67 @@
+# shellcheck shell=bash
+# The desktops beside the bare Xvfb: a window manager (openbox) on it, or a Wayland compositor
+# (weston) whose output is a window on it, so that xdotool drives weston's pointer and keyboard and
+# a shot of the X root shows weston's screen. Source x_session.sh first, then call start_xvfb and
+# one of these.
+# Functions reached only through wait_for look unreachable, and x_session.sh's variables
+# unassigned, to shellcheck.
+# shellcheck disable=SC2317,SC2154,SC2034
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_openbox() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  if ! wait_for 10 wm_running; then
+    echo "FAIL: openbox did not start"
+    cat "$work/openbox.log"
+    exit 1
+  fi
+}
+
+weston_ready() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && grep -q 'launching.*desktop-shell' "$work/weston.log"; }
+# weston's screen fills the X screen, so its output window stands at the X root's origin and
+# Wayland positions are X positions. The scale, when given, is the output's (1 when not); the
+# X screen must hold the screen times the scale.
+start_weston() {
+  local scale=${1:-1}
+  export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=zorvan-test GDK_BACKEND=wayland
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  # White behind the windows, as the Xvfb root is; no panel, and no idle fade.
+  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffffffff\npanel-position=none\n' \
+    >"$work/weston.ini"
+  weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" \
+    --socket="$WAYLAND_DISPLAY" --width=$((screen_width / scale)) \
+    --height=$((screen_height / scale)) --scale="$scale" >"$work/weston.log" 2>&1 &
+  pids+=($!)
+  if ! wait_for 10 weston_ready; then
+    echo "FAIL: weston did not start"
+    cat "$work/weston.log"
+    exit 1
+  fi
+}
+
+# On Wayland the game's window is no X window: the title strip's tan in a shot tells where it
+# stands. Sets X and Y to its top-left corner, the frame's outer pixel, and fails while no tan
+# shows. The strip's top-left pixel is tan, and nothing above or left of it is.
+tan_box() {
+  convert "$work/shot.png" -fill black +opaque '#B48C4E' -fill white -opaque '#B48C4E' \
+    -format %@ info: 2>/dev/null
+}
+locate_by_tan() {
+  local box
+  shoot || return 1
+  box=$(tan_box)
+  [[ "$box" =~ ^[1-9][0-9]*x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  X=$((BASH_REMATCH[1] - ${1:-1}))
+  Y=$((BASH_REMATCH[2] - ${1:-1}))
+}
+
+# Starts the game on weston and waits for its title strip to show: $game is its process, and X
+# and Y where its window stands.
+start_wayland_game() {
+  "$1" >"$work/game.log" 2>&1 &
+  game=$!
+  pids+=("$game")
+  wait_for 20 locate_by_tan
+}

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# Runs the real game on one desktop (a bare Xvfb, openbox on Xvfb, or weston) and checks what every
+# desktop must give it: its class or application id names its desktop file, the rounded outline
+# with what lies behind just outside it, the title strip, moving by the strip, the system menu,
+# Escape ending with status 0 and no critical warning. Under openbox also minimising, restoring
+# and the About box.
+# Functions reached only through wait_for look unreachable to shellcheck.
+# shellcheck disable=SC2317,SC2119
+set -u
+
+zorvan="$1"
+desktop_kind="$2"
+desktop_file="$3"
+app_id=$(basename "$desktop_file" .desktop)
+support="$(dirname "$0")/../support"
+# shellcheck source=tests/support/x_session.sh
+source "$support/x_session.sh"
+# shellcheck source=tests/support/desktops.sh
+source "$support/desktops.sh"
+
+start_xvfb
+case "$desktop_kind" in
+  bare) ;;
+  openbox) start_openbox ;;
+  wayland)
+    start_weston
+    # The game's side of the protocol, for its application id.
+    export WAYLAND_DEBUG=client
+    ;;
+  *)
+    fail "no desktop called $desktop_kind"
+    finish
+    ;;
+esac
+
+if grep -qx "StartupWMClass=$app_id" "$desktop_file"; then
+  pass "the desktop file's id is its StartupWMClass"
+else
+  fail "$desktop_file does not name $app_id as its StartupWMClass"
+fi
+
+# Where the window stands now: X and Y.
+if [ "$desktop_kind" = wayland ]; then
+  where() { locate_by_tan; }
+  start_wayland_game "$zorvan"
+else
+  where() { geometry "$window"; }
+  start_game "$zorvan"
+fi || {
+  fail "the game shows no window"
+  cat "$work/game.log"
+  exit 1
+}
+pass "the game starts"
+
+# --- Whose window it is.
+if [ "$desktop_kind" = wayland ]; then
+  if grep -q "set_app_id(\"$app_id\")" "$work/game.log"; then pass "application id $app_id"; else fail "no application id $app_id: $(grep -m1 set_app_id "$work/game.log")"; fi
+else
+  class=$(xprop -id "$window" WM_CLASS)
+  if [ "$class" = "WM_CLASS(STRING) = \"$app_id\", \"$app_id\"" ]; then pass "window class $app_id"; else fail "$class"; fi
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS)
+  geometry "$window"
+  if [ "$WIDTH" = 488 ] && [ "$HEIGHT" = 302 ] && [[ "$extents" != *=* || "$extents" == *"= 0, 0, 0, 0" ]]; then
+    pass "488 x 302 with no frame of the window manager's"
+  else
+    fail "${WIDTH}x$HEIGHT, $extents"
+  fi
+fi
+
+# --- The outline, what shows just outside it, and the title strip.
+where
+shoot_painted
+check_pixel() {
+  local what=$1 x=$2 y=$3 expected=$4 got
+  got=$(pixel $((X + x)) $((Y + y)))
+  if [ "$got" = "$expected" ]; then pass "$what"; else fail "$what: ($x, $y) is $got, not $expected"; fi
+}
+check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
+check_pixel "left outline black" 0 150 000000
+check_pixel "bottom outline black" 240 300 000000
+# The white background shows where the rounded outline cuts the corners and just right of and
+# below the outline.
+check_pixel "behind the top-left corner" 0 0 FFFFFF
+check_pixel "behind the bottom-right corner" 487 301 FFFFFF
+check_pixel "behind, just right of the outline" 487 150 FFFFFF
+check_pixel "behind, just below the outline" 240 301 FFFFFF
+[ -n "${DESKTOP_SHOT:-}" ] && cp "$work/shot.png" "$DESKTOP_SHOT"
+
+# --- A left drag in the title strip moves the window by the drag.
+x0=$X
+y0=$Y
+xdo mousemove $((x0 + 200)) $((y0 + 15))
+xdo mousedown 1
+for step in 1 2 3 4 5; do
+  xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
+  sleep 0.05
+done
+xdo mouseup 1
+moved() { where && [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]; }
+if wait_for 3 moved; then pass "dragging the title strip moves the window"; else fail "window at $X,$Y after a drag of 50,40 from $x0,$y0"; fi
+
+# --- The system menu pops up at the pointer on a right click on the strip; Escape closes it.
+strip_shows() {
+  shoot
+  [ "$(pixel "$1" "$2")" = B48C4E ]
+}
+covered() { ! strip_shows "$@"; }
+px=$((X + 1 + 330))
+py=$((Y + 1 + 5))
+open_menu() {
+  xdo mousemove $px $py
+  xdo click 3
+  wait_for 3 covered $((px + 20)) $((py + 8))
+}
+if open_menu; then pass "a right click on the title strip opens the menu at the pointer"; else fail "no menu after a right click on the title strip"; fi
+xdo key Escape
+if wait_for 3 strip_shows $((px + 20)) $((py + 8)) && ! is_gone; then pass "Escape closes the menu, not the game"; else fail "the menu stayed, or the game ended"; fi
+
+if [ "$desktop_kind" = openbox ]; then
+  # --- Minimize iconifies; activating the window brings it back, painted afresh.
+  wm_state() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
+  open_menu
+  xdo key m
+  if wait_for 3 wm_state Iconic; then pass "Minimize iconifies the window"; else fail "Minimize: $(xprop -id "$window" WM_STATE)"; fi
+  xdo windowactivate "$window"
+  if wait_for 3 wm_state Normal && where && shoot_painted; then
+    pass "activating the window restores it with its content"
+  else
+    fail "after activation: $(xprop -id "$window" WM_STATE), title strip $(pixel $((X + 401)) $((Y + 3)))"
+  fi
+
+  # --- The About box: modal, transient for the game, centred on it.
+  about=""
+  find_about() {
+    find_named '^关于 Zorvan$' || return 1
+    about=$found
+  }
+  where
+  gx=$X
+  gy=$Y
+  open_menu
+  xdo key a
+  if wait_for 5 find_about; then
+    props=$(xprop -id "$about" WM_TRANSIENT_FOR _NET_WM_STATE)
+    if [[ "$props" == *"window id # $(printf '0x%x' "$window")"* && "$props" == *_NET_WM_STATE_MODAL* ]]; then
+      pass "the About box is modal and transient for the game"
+    else
+      fail "About box: $props"
+    fi
+    # The box is centred on the game across, give or take the frame openbox puts round the place
+    # GTK asks for. Down it lands up to 40 pixels low: openbox places it once, by a size GTK
+    # later grows.
+    about_centred() {
+      local left right top bottom
+      IFS=', ' read -r left right top bottom < <(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //')
+      geometry "$about"
+      dx=$((X - left + (WIDTH + left + right) / 2 - gx - 244))
+      dy=$((Y - top + (HEIGHT + top + bottom) / 2 - gy - 151))
+      [ "${dx#-}" -le $((left + 1)) ] && [ "${dy#-}" -le 40 ]
+    }
+    if wait_for 3 about_centred; then pass "the About box is centred on the game"; else fail "About box off centre by $dx,$dy"; fi
+    about_gone() { ! xdo search --onlyvisible --name '^关于 Zorvan$' >/dev/null 2>&1; }
+    xdo key Escape
+    if wait_for 3 about_gone; then pass "Escape closes the About box"; else fail "the About box stayed"; fi
+  else
+    fail "the About entry opened no box"
+  fi
+fi
+
+# --- Escape ends the game with status 0, and it said nothing critical on the way.
+where
+xdo mousemove $((X + 240)) $((Y + 200))
+[ "$desktop_kind" = wayland ] || xdo windowfocus "$window"
+xdo key Escape
+end_status 3
+if [ "$status" = 0 ]; then pass "Escape ends the game with status 0"; else fail "Escape: $status"; fi
+if grep -i critical "$work/game.log"; then fail "critical warnings on stderr"; else pass "no critical warning on stderr"; fi
+
+finish
