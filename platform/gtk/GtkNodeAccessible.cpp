@@ -79,10 +79,9 @@ AtkStateSet* RefStateSet(AtkObject* object) {
   return states;
 }
 
+// Only an object that has left the scene gets here, and its children left with it.
 void Finalize(GObject* object) {
-  NodeData* data = reinterpret_cast<ZorvanNodeAccessible*>(object)->data;
-  ReleaseAccessibleChildren(data->children);
-  delete data;
+  delete reinterpret_cast<ZorvanNodeAccessible*>(object)->data;
   G_OBJECT_CLASS(g_type_class_peek_parent(G_OBJECT_GET_CLASS(object)))->finalize(object);
 }
 
@@ -254,8 +253,14 @@ void SyncAccessibleChildren(AtkObject* parent, std::vector<AtkObject*>& objects,
 
 void ReleaseAccessibleChildren(std::vector<AtkObject*>& objects) {
   for (AtkObject* object : objects) {
-    Data(object).link = nullptr;
+    NodeData& data = Data(object);
+    data.link = nullptr;
+    // Each child holds a reference to its parent: a subtree let go whole would keep itself alive.
+    ReleaseAccessibleChildren(data.children);
+    data.node = AccessibleNode{};
     atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
+    // Whoever still holds a defunct object must not keep the rest of the tree alive through it.
+    atk_object_set_parent(object, nullptr);
     g_object_unref(object);
   }
   objects.clear();

@@ -23,7 +23,8 @@ struct SceneLink {
 void SyncAccessibleChildren(AtkObject* parent, std::vector<AtkObject*>& objects,
                             const std::vector<AccessibleNode>& nodes, const SceneLink* link);
 
-// Lets every object in objects go, marked defunct.
+// Lets every object in objects go, with all its descendants: each is marked defunct, loses its
+// parent and its children, and is finalized once nothing else holds it.
 void ReleaseAccessibleChildren(std::vector<AtkObject*>& objects);
 
 }  // namespace platform

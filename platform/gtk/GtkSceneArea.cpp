@@ -85,10 +85,9 @@ void SceneInitialize(AtkObject* object, gpointer widget) {
   }
 }
 
+// Each child holds a reference to the scene, so they are gone already: the area let them go.
 void SceneFinalize(GObject* object) {
-  SceneAccessible& scene = Scene(object);
-  ReleaseAccessibleChildren(*scene.children);
-  delete scene.children;
+  delete Scene(object).children;
   G_OBJECT_CLASS(g_type_class_peek_parent(G_OBJECT_GET_CLASS(object)))->finalize(object);
 }
 
