@@ -10,7 +10,6 @@
 #include "platform/Bitmap.h"
 #include "platform/TextFormat.h"
 #include "platform/draw/BitmapImpl.h"
-#include "platform/draw/DirectPixels.h"
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/draw/FontImpl.h"
 
@@ -62,6 +61,10 @@ void AddCornerArc(cairo_t* cr, double cx, double cy, double rx, double ry, doubl
   cairo_set_matrix(cr, &saved);
 }
 
+bool IsIdentity(const cairo_matrix_t& m) {
+  return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0;
+}
+
 Rect ScaledRect(const Rect& rect, int scale) {
   return Rect{rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
 }
@@ -75,63 +78,46 @@ int DeviceScaleOf(cairo_surface_t* surface) {
   return scale >= 1 && x == scale && y == scale ? scale : 1;
 }
 
+bool HasDeviceOffset(cairo_surface_t* surface) {
+  double x = 0;
+  double y = 0;
+  cairo_surface_get_device_offset(surface, &x, &y);
+  return x != 0 || y != 0;
+}
+
 // Fills are the scene's most frequent operation, and for the small rectangles of the board
 // cairo's path machinery costs more than the pixels: on a plain image they are written
 // directly. False where cairo has to do it.
 bool FillPixels(DrawingContextImpl& dc, const Rect& rect, Colour colour) {
-  const std::optional<DirectTarget> target = DirectTargetOf(dc);
-  if (!target) return false;
+  cairo_surface_t* surface = dc.surface;
+  if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(surface);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+  cairo_matrix_t matrix;
+  cairo_get_matrix(dc.cr, &matrix);
+  if (!IsIdentity(matrix) || HasDeviceOffset(surface)) return false;
+  cairo_surface_flush(surface);
+  uint8_t* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return false;
+
+  // Bounded in logical pixels first, so that scaling cannot overflow.
+  const int scale = dc.scale;
+  const int deviceWidth = cairo_image_surface_get_width(surface);
+  const int deviceHeight = cairo_image_surface_get_height(surface);
+  Rect logical = IntersectRect(
+      rect, Rect{0, 0, (deviceWidth + scale - 1) / scale, (deviceHeight + scale - 1) / scale});
+  if (dc.clip) logical = IntersectRect(logical, *dc.clip);
+  const Rect area =
+      IntersectRect(ScaledRect(logical, scale), Rect{0, 0, deviceWidth, deviceHeight});
+  if (area.IsEmpty()) return true;
+  const int stride = cairo_image_surface_get_stride(surface);
   const uint32_t pixel = 0xFF000000u | uint32_t{RedOf(colour)} << 16 |
                          uint32_t{GreenOf(colour)} << 8 | uint32_t{BlueOf(colour)};
-  FillDevice(*target, DeviceRect(*target, rect), pixel);
-  return true;
-}
-
-// The pixels of an image surface; empty where cairo cannot hand them out.
-std::optional<PixelRows> RowsOf(cairo_surface_t* image) {
-  cairo_surface_flush(image);
-  const uint8_t* data = cairo_image_surface_get_data(image);
-  if (data == nullptr) return {};
-  return PixelRows{data, cairo_image_surface_get_stride(image),
-                   cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
-}
-
-// A picture whose pixels land 1:1 on device pixels and that is drawn whole, as the backgrounds
-// and button faces are, needs no sampling: a row copy, or a blend where it has alpha. False
-// where cairo has to do it.
-bool BlitPixels(DrawingContextImpl& dc, const BitmapImpl& picture, const Rect& dest) {
-  const std::optional<DirectTarget> target = DirectTargetOf(dc);
-  if (!target) return false;
-  const cairo_format_t format = cairo_image_surface_get_format(picture.surface);
-  if (format != (picture.hasAlpha ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24)) return false;
-  const std::optional<PixelRows> rows = RowsOf(picture.surface);
-  if (!rows) return false;
-  const Rect within = DeviceRect(*target, dest);
-  // Only now is dest known to lie near the surface, so that its device origin fits an int.
-  if (within.IsEmpty()) return true;
-  const int x = dest.left * target->scale;
-  const int y = dest.top * target->scale;
-  if (picture.hasAlpha) {
-    BlendOver(*target, within, *rows, x, y);
-  } else {
-    CopyOpaque(*target, within, *rows, x, y);
+  for (int y = area.top; y < area.bottom; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    std::fill(row + area.left, row + area.right, pixel);
   }
-  return true;
-}
-
-// The line's coverage blended in the text colour at device position (x, y), clipped to rect.
-// False where cairo has to do it.
-bool BlendTextPixels(DrawingContextImpl& dc, const TextLayout& line, const Rect& rect, int x,
-                     int y) {
-  const std::optional<DirectTarget> target = DirectTargetOf(dc);
-  if (!target || cairo_image_surface_get_format(line.mask.get()) != CAIRO_FORMAT_A8) return false;
-  const std::optional<PixelRows> coverage = RowsOf(line.mask.get());
-  if (!coverage) return false;
-  const Colour colour = dc.textColor;
-  const uint32_t pixel =
-      uint32_t{RedOf(colour)} << 16 | uint32_t{GreenOf(colour)} << 8 | uint32_t{BlueOf(colour)};
-  BlendCoverage(*target, DeviceRect(*target, rect), *coverage, x + line.maskX, y + line.maskY,
-                pixel);
+  cairo_surface_mark_dirty_rectangle(surface, area.left, area.top, area.Width(), area.Height());
   return true;
 }
 
@@ -235,7 +221,6 @@ void DrawingContext::DrawText(std::u16string_view text, const Rect& rect, uint32
   if (format & kTextCenter) x += (device.Width() - line.width) / 2;
   int y = device.top;
   if (format & kTextVCenter) y += (device.Height() - line.height) / 2;
-  if (BlendTextPixels(*impl_, line, rect, x, y)) return;
 
   cairo_t* cr = impl_->cr;
   SavedState saved(cr);
@@ -329,7 +314,6 @@ void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t 
   if (width <= 0 || height <= 0) return;
   const bool oneToOne = static_cast<double>(dest.right - dest.left) * scale == width &&
                         static_cast<double>(dest.bottom - dest.top) * scale == height;
-  if (oneToOne && constantAlpha == 255 && BlitPixels(*impl_, picture, dest)) return;
 
   cairo_t* cr = impl_->cr;
   SavedState saved(cr);
