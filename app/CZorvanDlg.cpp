@@ -61,9 +61,13 @@ void CZorvanDlg::OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox
     args.ClipRect = client;
   }
   args.DC = m_pMemDC.get();
+  // Only the clip reaches the window, so only the clip is composed: a picture that meets it
+  // costs its overlap, not its whole size.
+  m_pMemDC->ClipTo(args.ClipRect);
   m_pActiveScreen->Paint(&args);
   PaintFocusRing();
-  clientDC.CopyFrom(*m_pMemDC, Rect{0, 0, client.Width(), client.Height()}, 0, 0);
+  m_pMemDC->ResetClip();
+  clientDC.CopyFrom(*m_pMemDC, args.ClipRect, args.ClipRect.left, args.ClipRect.top);
 }
 
 void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) {

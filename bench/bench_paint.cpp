@@ -18,6 +18,8 @@ namespace {
 
 using platform::MouseMessage;
 
+Rect Client() { return Rect{0, 0, facts::kClientWidth, facts::kClientHeight}; }
+
 // The dialog built on the headless host, and a window-sized surface its paints land on, both at
 // one scale.
 class Game {
@@ -42,6 +44,8 @@ class Game {
   void ShowGame(int32_t disks) {
     const size_t level = static_cast<size_t>(disks - CZorvanDlg::kFewestDisks);
     dlg_.OnLevelChosen(dlg_.m_pLevelButtons[level].get(), nullptr);
+    // The first paint of a screen shapes its lines once; the benchmarks time the repaints.
+    Paint(Client());
   }
 
  private:
@@ -49,8 +53,6 @@ class Game {
   CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, ""}};
   platform::DrawingContext window_;
 };
-
-Rect Client() { return Rect{0, 0, facts::kClientWidth, facts::kClientHeight}; }
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -82,6 +84,22 @@ void BoardRepaintDuringDrag(benchmark::State& run, int scale) {
   }
 }
 
+// The same drag steps, each repainting what it invalidated, as the window does.
+void DragStepRepaint(benchmark::State& run, int scale) {
+  Game game(scale);
+  game.ShowGame(12);
+  CZorvanDlg& dlg = game.Dlg();
+  const Point grip = Centre(dlg.m_pBoard->Disks[0]->AbsoluteRect());
+  game.Host().Mouse(MouseMessage::LeftDown, kMouseLeftButton, grip.x, grip.y);
+  game.Host().PaintPending();
+  int32_t step = 0;
+  for (auto _ : run) {
+    game.Host().Mouse(MouseMessage::Move, kMouseLeftButton, grip.x, grip.y - (++step & 1));
+    game.Host().PaintPending();
+    game.Host().ClearInvalidated();
+  }
+}
+
 // The pointer enters and leaves the New Game button in turn; each change repaints the button.
 void BM_ButtonHoverRepaint(benchmark::State& run) {
   Game game;
@@ -106,20 +124,24 @@ void BM_GameScreenFullRepaint12Disks(benchmark::State& run) {
   GameScreenFullRepaint12Disks(run, 1);
 }
 void BM_BoardRepaintDuringDrag(benchmark::State& run) { BoardRepaintDuringDrag(run, 1); }
+void BM_DragStepRepaint(benchmark::State& run) { DragStepRepaint(run, 1); }
 void BM_FloorCopyAtScale2(benchmark::State& run) { FloorCopyWholeBackBuffer(run, 2); }
 void BM_GameScreenFullRepaintAtScale2(benchmark::State& run) {
   GameScreenFullRepaint12Disks(run, 2);
 }
 void BM_BoardRepaintDuringDragAtScale2(benchmark::State& run) { BoardRepaintDuringDrag(run, 2); }
+void BM_DragStepRepaintAtScale2(benchmark::State& run) { DragStepRepaint(run, 2); }
 
 BENCHMARK(BM_FloorCopyWholeBackBuffer);
 BENCHMARK(BM_GameScreenFullRepaint12Disks);
 BENCHMARK(BM_BoardRepaintDuringDrag);
+BENCHMARK(BM_DragStepRepaint);
 BENCHMARK(BM_ButtonHoverRepaint);
 BENCHMARK(BM_MainMenuFullRepaint);
 BENCHMARK(BM_FloorCopyAtScale2);
 BENCHMARK(BM_GameScreenFullRepaintAtScale2);
 BENCHMARK(BM_BoardRepaintDuringDragAtScale2);
+BENCHMARK(BM_DragStepRepaintAtScale2);
 
 // Prints as usual and keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -144,17 +166,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double floor = Nanoseconds("BM_FloorCopyWholeBackBuffer");
     std::printf("\n| figure | measured | goal |\n|---|---|---|\n");
     Row("floor: one copy of the whole 485 x 299 back buffer", floor, 0, floor);
-    Row("game screen, 12 disks, full repaint", Nanoseconds("BM_GameScreenFullRepaint12Disks"), 4,
+    // A whole repaint composes the buffer once and shows it once, so it cannot cost much less
+    // than two copies.
+    Row("game screen, 12 disks, full repaint", Nanoseconds("BM_GameScreenFullRepaint12Disks"), 2.5,
         floor);
-    Row("board repaint during one drag step", Nanoseconds("BM_BoardRepaintDuringDrag"), 2, floor);
+    Row("board repaint during one drag step", Nanoseconds("BM_BoardRepaintDuringDrag"), 1.5, floor);
+    Row("drag step, repainting what it invalidated", Nanoseconds("BM_DragStepRepaint"), 1.5, floor);
     Row("hover repaint of one button", Nanoseconds("BM_ButtonHoverRepaint"), 0, floor);
-    Row("main-menu screen, full repaint", Nanoseconds("BM_MainMenuFullRepaint"), 0, floor);
+    Row("main-menu screen, full repaint", Nanoseconds("BM_MainMenuFullRepaint"), 2.5, floor);
     const double floor2 = Nanoseconds("BM_FloorCopyAtScale2");
     Row("scale 2 floor: one copy of the whole 970 x 598 back buffer", floor2, 0, floor2);
     Row("scale 2: game screen, 12 disks, full repaint",
         Nanoseconds("BM_GameScreenFullRepaintAtScale2"), 4, floor2);
     Row("scale 2: board repaint during one drag step",
         Nanoseconds("BM_BoardRepaintDuringDragAtScale2"), 2, floor2);
+    Row("scale 2: drag step, repainting what it invalidated",
+        Nanoseconds("BM_DragStepRepaintAtScale2"), 2, floor2);
   }
 
  private:
@@ -167,7 +194,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double ratio = floor > 0 ? ns / floor : 0;
     std::printf("| %s | %.1f us (%.2f x floor) | ", figure, ns / 1000, ratio);
     if (goalRatio > 0) {
-      std::printf("at most %.0f x floor: %s |\n", goalRatio, ratio <= goalRatio ? "met" : "MISSED");
+      std::printf("at most %.1f x floor: %s |\n", goalRatio, ratio <= goalRatio ? "met" : "MISSED");
     } else {
       std::printf("- |\n");
     }

@@ -83,6 +83,11 @@ void ZorvanContainer::InvalidateBoard() {
   if (RequestRepaint) RequestRepaint(AbsoluteRect());
 }
 
+void ZorvanContainer::InvalidateArea(const Rect& rect) {
+  const Rect area = IntersectRect(rect, AbsoluteRect());
+  if (RequestRepaint && !area.IsEmpty()) RequestRepaint(area);
+}
+
 void ZorvanContainer::StartAutoSolve() {
   CancelLift();
   History.Clear();
@@ -149,6 +154,7 @@ void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
 
 void ZorvanContainer::OnMouseMove(ATMouseEventArgs* args) {
   if (DraggedDisk != nullptr) {
+    const Rect before = DraggedDisk->AbsoluteRect();
     const int32_t dx = args->X - LastMouseX;
     const int32_t dy = args->Y - LastMouseY;
     DraggedDisk->Left += dx;
@@ -157,7 +163,9 @@ void ZorvanContainer::OnMouseMove(ATMouseEventArgs* args) {
     DraggedDisk->Bottom += dy;
     LastMouseX = args->X;
     LastMouseY = args->Y;
-    InvalidateBoard();
+    // Only where the piece was and where it is now change; a step repaints those, not the board.
+    InvalidateArea(before);
+    InvalidateArea(DraggedDisk->AbsoluteRect());
   }
   // Leaving the board ends the drag through OnMouseLeave.
   ATControlContainer::OnMouseMove(args);

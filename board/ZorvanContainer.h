@@ -55,6 +55,8 @@ class ZorvanContainer : public ATControlContainer {
   void UpdateMetrics();
   void PlaceDisks();
   void InvalidateBoard();
+  // The part of rect (absolute) that lies on the board.
+  void InvalidateArea(const Rect& rect);
 
   // Plans every move from the current position into MoveQueue and marks playback as running.
   void StartAutoSolve();

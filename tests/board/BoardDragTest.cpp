@@ -223,7 +223,7 @@ TEST(BoardDragTest, MouseSequences) {
   }
 }
 
-TEST(BoardDragTest, DraggedPieceFollowsThePointerAndRepaintsTheBoard) {
+TEST(BoardDragTest, DraggedPieceFollowsThePointerAndRepaintsWhereItWasAndIs) {
   platform::TestWindowHost window;
   const auto owner = MakeBoard(&window, 3);
   ZorvanContainer& board = *owner;
@@ -240,11 +240,16 @@ TEST(BoardDragTest, DraggedPieceFollowsThePointerAndRepaintsTheBoard) {
   Apply(board, {Action::Move, 110, 148});
   Apply(board, {Action::Move, 300, 160});
   EXPECT_EQ(RectOf(*board.Disks[0]), OffsetRect(before, 220, 7));
-  EXPECT_EQ(window.Invalidated(), (std::vector<Rect>{kBoardRect, kBoardRect}));
+  // Each step repaints where the piece was and where it is now.
+  const Rect start = OffsetRect(before, kBoardRect.left, kBoardRect.top);
+  const Rect middle = OffsetRect(start, 30, -5);
+  EXPECT_EQ(window.Invalidated(),
+            (std::vector<Rect>{start, middle, middle, OffsetRect(start, 220, 7)}));
 
   Apply(board, {Action::LeftUp, 300, 160});
   EXPECT_EQ(board.DragFromPeg, -1);
-  EXPECT_EQ(window.Invalidated().size(), 3u);
+  EXPECT_EQ(window.Invalidated().size(), 5u);
+  EXPECT_EQ(window.Invalidated().back(), kBoardRect);
 }
 
 TEST(BoardDragTest, InvalidateAsksForTheAbsoluteBoardRect) {
