@@ -269,3 +269,38 @@ TEST(CZorvanAppTest, InitInstanceRunsTheDialogAndReturnsFalse) {
 }
 
 }  // namespace
+
+// Every client pixel of the window as it stands.
+std::vector<Colour> ClientPixels(const TestWindowHost& host) {
+  std::vector<Colour> pixels;
+  for (int32_t y = 0; y < facts::kClientHeight; ++y) {
+    for (int32_t x = 0; x < facts::kClientWidth; ++x) pixels.push_back(host.ClientPixelAt(x, y));
+  }
+  return pixels;
+}
+
+TEST_F(CZorvanDlgTest, ADragRepaintedOnlyWhereItChangesShowsWhatAWholeRepaintShows) {
+  host.PaintWindow();
+  dlg.OnLevelChosen(dlg.m_pLevelButtons[3].get(), nullptr);
+  host.PaintPending();
+  const Rect top = dlg.m_pBoard->Disks[0]->AbsoluteRect();
+  int32_t x = (top.left + top.right) / 2;
+  int32_t y = (top.top + top.bottom) / 2;
+  host.Mouse(MouseMessage::Move, 0, x, y);
+  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, x, y);
+  host.PaintPending();
+  // Up out of the stack, then across both other pegs, one repaint per step as a window makes.
+  for (int step = 0; step < 24; ++step) {
+    if (step < 6) {
+      y -= 13;
+    } else {
+      x += 17;
+    }
+    host.Mouse(MouseMessage::Move, kMouseLeftButton, x, y);
+    host.PaintPending();
+    if (step % 6 != 5) continue;
+    const std::vector<Colour> stepwise = ClientPixels(host);
+    host.PaintWindow();
+    EXPECT_TRUE(stepwise == ClientPixels(host)) << "after step " << step;
+  }
+}
