@@ -122,7 +122,7 @@ class CZorvanDlg : public platform::WindowClient {
   bool m_KeyboardLast = false;    // the keys, not the pointer, were used last
   bool m_BoardWasSolved = false;  // the position was solved when last looked at
 
-  const std::vector<std::string> m_IconFiles;  // the application icon, one file per size
+  const std::vector<std::string> m_IconFiles;  // the window's icon
   const std::string m_ImageFolder;             // ends in '/'; empty when unknown
   const std::string m_HelpAddress;             // empty when unknown
   const std::string m_AboutIcon;               // empty when unknown
