@@ -54,9 +54,10 @@ xvfb_pid=$!
 export DISPLAY=":$display" GDK_BACKEND=x11 NO_AT_BRIDGE=1
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
-# Prints the id of the visible window with this exact title once it shows; fails after 10 s.
+# Prints the id of the visible window with this exact title once it shows; fails after the
+# given seconds, 10 unless given.
 wait_window() {
-  local deadline=$(($(now_ms) + 10000)) id
+  local deadline=$(($(now_ms) + ${2:-10} * 1000)) id
   while [ "$(now_ms)" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
     if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -89,8 +90,10 @@ startup_once() {
   shown=$("$probe" "$2" "$start")
   id=$(wait_window "$2")
   # Escape once the first paint is done and the program, a child of time, idles.
+  # The list ends without a newline, so read would report its end as a failure.
   local program
-  read -r program <"/proc/$app_pid/task/$app_pid/children"
+  program=$(cat "/proc/$app_pid/task/$app_pid/children")
+  program=${program%% *}
   wait_idle "$program"
   xdotool windowfocus --sync "$id" key Escape
   wait "$app_pid"
@@ -104,7 +107,7 @@ instructions_once() {
   valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$2" "$1" >/dev/null 2>&1 &
   app_pid=$!
   local id
-  id=$(wait_window "$2")
+  id=$(wait_window "$2" 120)
   wait_idle "$app_pid"
   xdotool windowfocus --sync "$id" key Escape
   wait "$app_pid"
