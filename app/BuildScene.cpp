@@ -52,11 +52,6 @@ void AppendChildren(ATControlContainer* screen, std::initializer_list<ATControl*
 
 }  // namespace
 
-std::unique_ptr<ATCImageImage> CZorvanDlg::LoadImage(const char* fileName) const {
-  return std::make_unique<ATCImageImage>(m_ImageFolder.empty() ? std::string()
-                                                               : m_ImageFolder + fileName);
-}
-
 void CZorvanDlg::BuildScene() {
   const Rect client = m_pHost->ClientRect();
   const int32_t W = client.Width();
@@ -74,15 +69,15 @@ void CZorvanDlg::BuildScene() {
   m_pTitleBar->TextColor = ToColour(facts::kTitleText);
   m_pTitleBar->TextFormat = kTextSingleLine | kTextVCenter;
 
-  m_pCloseImage = LoadImage(facts::kCloseImage);
+  m_pCloseImage = m_pPictures->Load(facts::kCloseImage);
   const int32_t cw = m_pCloseImage->GetWidth();
   const int32_t ch = m_pCloseImage->GetHeight();
   m_pCloseButton =
       std::make_unique<ATImageControl>(Rect{W - cw - 4, 6, W - 4, ch + 6}, m_pCloseImage.get());
 
-  m_pButtonNormalImage = LoadImage(facts::kButtonNormalImage);
+  m_pButtonNormalImage = m_pPictures->Load(facts::kButtonNormalImage);
   m_pButtonNormalImage->PremultiplyAlpha();
-  m_pButtonHoverImage = LoadImage(facts::kButtonHoverImage);
+  m_pButtonHoverImage = m_pPictures->Load(facts::kButtonHoverImage);
   m_pButtonHoverImage->PremultiplyAlpha();
   const int32_t bw = m_pButtonNormalImage->GetWidth();
   const int32_t bh = m_pButtonNormalImage->GetHeight();
@@ -97,12 +92,12 @@ void CZorvanDlg::BuildScene() {
   AttachHandler(m_pBackButton->Click, this, &CZorvanDlg::OnBackToMenu);
 
   m_pGameScreen = std::make_unique<ATControlContainer>(screenRect);
-  m_pBarImage = LoadImage(facts::kBarImage);
+  m_pBarImage = m_pPictures->Load(facts::kBarImage);
   m_pBarControl = std::make_unique<ATImageControl>(Rect{0, 30, W, 100}, m_pBarImage.get());
   m_pSeparator = std::make_unique<ATControl>(Rect{0, 100, W, 101});
   m_pSeparator->BackColor = ToColour(facts::kSeparatorYellow);
   m_pSeparator->DrawBackground = true;
-  m_pBackgroundImage = LoadImage(facts::kGameBackgroundImage);
+  m_pBackgroundImage = m_pPictures->Load(facts::kGameBackgroundImage);
   m_pBackgroundControl =
       std::make_unique<ATImageControl>(Rect{0, 101, W, H}, m_pBackgroundImage.get());
   AppendChildren(m_pGameScreen.get(),
@@ -114,7 +109,7 @@ void CZorvanDlg::BuildScene() {
   m_pBoard->StartGame(6);
   m_pGameScreen->AddSharedChild(m_pBoard.get());
 
-  m_pAutoSolveImage = LoadImage(facts::kAutoSolveImage);
+  m_pAutoSolveImage = m_pPictures->Load(facts::kAutoSolveImage);
   m_pAutoSolveButton = std::make_unique<ATImageControl>(
       Rect{30, 35, 30 + m_pAutoSolveImage->GetWidth(), 35 + m_pAutoSolveImage->GetHeight()},
       m_pAutoSolveImage.get());
@@ -123,7 +118,7 @@ void CZorvanDlg::BuildScene() {
   AttachHandler(m_pAutoSolveButton->Click, this, &CZorvanDlg::OnAutoSolve);
 
   m_pMenuScreen = std::make_unique<ATControlContainer>(screenRect);
-  m_pMenuBackgroundImage = LoadImage(facts::kMenuBackgroundImage);
+  m_pMenuBackgroundImage = m_pPictures->Load(facts::kMenuBackgroundImage);
   m_pMenuBackgroundControl =
       std::make_unique<ATImageControl>(Rect{0, 30, W, H}, m_pMenuBackgroundImage.get());
 

@@ -8,11 +8,13 @@
 #include "res/GameFacts.h"
 #include "scene/ATEventArgs.h"
 
-CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files)
+CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files,
+                       std::unique_ptr<PictureSource> pictures)
     : m_IconFiles(std::move(files.IconFiles)),
-      m_ImageFolder(std::move(files.ImageFolder)),
       m_HelpAddress(std::move(files.HelpAddress)),
       m_AboutIcon(std::move(files.AboutIcon)),
+      m_pPictures(pictures != nullptr ? std::move(pictures)
+                                      : std::make_unique<PictureFolder>(files.ImageFolder)),
       m_pHost(host) {}
 
 CZorvanDlg::~CZorvanDlg() = default;

@@ -19,6 +19,7 @@
 #include "scene/ATControlContainer.h"
 #include "scene/ATImageControl.h"
 #include "scene/FocusChain.h"
+#include "scene/PictureSource.h"
 
 class CZorvanDlg : public platform::WindowClient {
  public:
@@ -35,7 +36,9 @@ class CZorvanDlg : public platform::WindowClient {
 
   // host is borrowed and outlives the dialog; files says where the artwork, the icons and the
   // help page stand. Builds nothing of the scene yet.
-  CZorvanDlg(platform::WindowHost* host, ShippedFiles files);
+  // The pictures come from files' image folder unless a source is given.
+  CZorvanDlg(platform::WindowHost* host, ShippedFiles files,
+             std::unique_ptr<PictureSource> pictures = nullptr);
   ~CZorvanDlg() override;
   CZorvanDlg(const CZorvanDlg&) = delete;
   CZorvanDlg& operator=(const CZorvanDlg&) = delete;
@@ -122,14 +125,12 @@ class CZorvanDlg : public platform::WindowClient {
   bool m_KeyboardLast = false;    // the keys, not the pointer, were used last
   bool m_BoardWasSolved = false;  // the position was solved when last looked at
 
-  const std::vector<std::string> m_IconFiles;  // the application icon, one file per size
-  const std::string m_ImageFolder;             // ends in '/'; empty when unknown
+  const std::vector<std::string> m_IconFiles;  // the window's icon
   const std::string m_HelpAddress;             // empty when unknown
   const std::string m_AboutIcon;               // empty when unknown
 
  private:
-  // An image of the image folder; empty when the folder is unknown or the file unreadable.
-  std::unique_ptr<ATCImageImage> LoadImage(const char* fileName) const;
+  const std::unique_ptr<PictureSource> m_pPictures;
   // The main menu's column: three buttons of bw x bh with their handlers.
   void BuildMenuButtons(int32_t bw, int32_t bh);
   // The level-select grid: ten half-size buttons of hw x hh in two columns.

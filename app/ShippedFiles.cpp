@@ -6,12 +6,7 @@
 
 ShippedFiles ShippedFilesIn(const std::string& folder) {
   if (folder.empty()) return {};
-  ShippedFiles files{folder + facts::kImageFolder,
-                     platform::FileAddress(folder + facts::kHelpPage),
-                     {},
-                     folder + facts::kIconFolder + facts::IconFile(facts::kAboutIconSize)};
-  for (int size : facts::kIconSizes) {
-    files.IconFiles.push_back(folder + facts::kIconFolder + facts::IconFile(size));
-  }
-  return files;
+  const std::string icon = folder + facts::kIconFolder + facts::IconFile(facts::kWindowIconSize);
+  return ShippedFiles{
+      folder + facts::kImageFolder, platform::FileAddress(folder + facts::kHelpPage), {icon}, icon};
 }

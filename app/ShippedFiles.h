@@ -7,7 +7,7 @@
 struct ShippedFiles {
   std::string ImageFolder;  // ends in '/'; empty when unknown, and then every image stays empty
   std::string HelpAddress;  // absolute file:// address; empty when unknown
-  std::vector<std::string> IconFiles;  // the application icon, one file per size; none if unknown
+  std::vector<std::string> IconFiles;  // the window's icon, one size; none if unknown
   std::string AboutIcon;               // the About box's icon; empty when unknown
 };
 

@@ -22,6 +22,18 @@ class Bitmap {
   // PNG, JPEG or GIF; anything that cannot be read as a picture gives an empty one.
   static Bitmap FromFile(const std::string& path);
 
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  // The size a PNG, JPEG or GIF file declares in its first bytes, read without decoding it;
+  // 0 x 0 for anything FromFile refuses before decoding. A file damaged after its header has
+  // a size here and still decodes to an empty picture.
+  static Size SizeOfFile(const std::string& path);
+
+  // Another picture with the same pixels, and the same double-size pixels.
+  Bitmap Copy() const;
+
   bool IsEmpty() const { return impl_ == nullptr; }
   int Width() const;
   int Height() const;

@@ -16,7 +16,8 @@ constexpr char kWindowTitle[] = "Zorvan";
 // shells and docks match the window to its launcher.
 constexpr char kAppId[] = "io.github.zorvan.Zorvan";
 
-// Faces for all scene text, first choice first; the font machinery falls back per glyph.
+// Faces for all scene text, first choice first; the first one installed draws every text, so
+// each face here carries both the Han and the Latin letters.
 constexpr char kSceneFaces[] = "宋体,AR PL UMing CN,AR PL UMing TW,serif";
 
 // A colour as 0..255 channels; the game and the generator each turn it into their own type.
@@ -61,8 +62,9 @@ constexpr std::array<const char*, 7> kImageFiles = {
 constexpr std::array<int, 5> kIconSizes = {32, 48, 64, 128, 256};
 constexpr char kIconFilePrefix[] = "zorvan-";
 constexpr char kIconFileSuffix[] = ".png";
-// The About box shows this one.
-constexpr int kAboutIconSize = 48;
+// The window and the About box show this one: the size window managers ask for, so the start
+// decodes one small picture rather than every size (the others are for the desktop's menus).
+constexpr int kWindowIconSize = 48;
 
 inline std::string IconFile(int size) {
   return kIconFilePrefix + std::to_string(size) + kIconFileSuffix;

@@ -1,4 +1,4 @@
-// Loading, premultiplying and drawing a file's picture and its double-size pixels.
+// Loading on first draw, premultiplying and drawing a file's picture and its double-size pixels.
 #include "scene/ATCImageImage.h"
 
 #include <utility>
@@ -26,13 +26,34 @@ void Premultiply(platform::Bitmap& bitmap) {
 }  // namespace
 
 ATCImageImage::ATCImageImage(const std::string& path)
-    : Bitmap(platform::Bitmap::FromFile(path)),
+    : path_(path),
+      declared_(path.empty() ? platform::Bitmap::Size{} : platform::Bitmap::SizeOfFile(path)),
       doubleSizePath_(path.empty() ? std::string() : platform::DoubleSizeName(path)) {}
 
+ATCImageImage::ATCImageImage(platform::Bitmap decoded, std::string doubleSizePath)
+    : Bitmap(std::move(decoded)), doubleSizePath_(std::move(doubleSizePath)) {}
+
+void ATCImageImage::Decode() {
+  const std::string path = std::exchange(path_, std::string());
+  if (path.empty()) return;
+  // A file the header refused is not decoded at all, so the size never grows from 0 x 0.
+  if (declared_.width > 0) Bitmap = platform::Bitmap::FromFile(path);
+  if (premultiplied_) Premultiply(Bitmap);
+}
+
+ATCImageImage ATCImageImage::Copy() {
+  Decode();
+  ATCImageImage copy(Bitmap.Copy(), doubleSizePath_);
+  copy.premultiplied_ = premultiplied_;
+  return copy;
+}
+
 void ATCImageImage::PremultiplyAlpha() {
+  premultiplied_ = true;
+  // An undecoded picture is premultiplied as it is decoded.
+  if (!path_.empty()) return;
   Premultiply(Bitmap);
   if (platform::Bitmap* doubleSize = Bitmap.DoubleSize()) Premultiply(*doubleSize);
-  premultiplied_ = true;
 }
 
 // A double-size file that does not match the picture (missing, unreadable, another size) is
@@ -46,7 +67,9 @@ void ATCImageImage::LoadDoubleSize() {
 }
 
 void ATCImageImage::Draw(platform::DrawingContext* dc, const Rect& rect) {
-  if (Bitmap.IsEmpty() || rect.IsEmpty()) return;
+  if (rect.IsEmpty()) return;
+  Decode();
+  if (Bitmap.IsEmpty()) return;
   if (dc->Scale() >= 2) LoadDoubleSize();
   dc->DrawBitmap(Bitmap, rect, static_cast<uint8_t>(Alpha & 0xFF));
 }

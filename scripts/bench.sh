@@ -8,9 +8,10 @@ scripts/deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVAN_TESTS=OFF >/dev/null
 cmake --build build-bench --target zorvan bench_paint bench_solver bench_minimal_window \
-  bench_playback_pace zorvan_layout
+  bench_playback_pace bench_first_frame zorvan_layout
 game=build-bench/zorvan
 minimal=build-bench/bench/bench_minimal_window
+probe=build-bench/bench/bench_first_frame
 # shellcheck source=tests/support/idle.sh
 source tests/support/idle.sh
 # shellcheck source=tests/support/layout.sh
@@ -53,9 +54,10 @@ xvfb_pid=$!
 export DISPLAY=":$display" GDK_BACKEND=x11 NO_AT_BRIDGE=1
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
-# Prints the id of the visible window with this exact title once it shows; fails after 10 s.
+# Prints the id of the visible window with this exact title once it shows; fails after the
+# given seconds, 10 unless given.
 wait_window() {
-  local deadline=$(($(now_ms) + 10000)) id
+  local deadline=$(($(now_ms) + ${2:-10} * 1000)) id
   while [ "$(now_ms)" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
     if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -77,44 +79,81 @@ wait_idle() {
   done
 }
 
-# One start: program, title. Prints milliseconds to mapped, CPU seconds and peak RSS in KiB.
+# One start: program, title. Prints milliseconds to mapped and to the first painted frame (the
+# title strip's tan on screen), CPU seconds until Escape and peak RSS in KiB.
 startup_once() {
   local start id
-  start=$(now_ms)
+  start=$(date +%s%N)
   /usr/bin/time -f "%U %S %M" -o "$work/time" "$1" &
   app_pid=$!
+  local shown
+  shown=$("$probe" "$2" "$start")
   id=$(wait_window "$2")
-  local mapped=$(($(now_ms) - start))
   # Escape once the first paint is done and the program, a child of time, idles.
+  # The list ends without a newline, so read would report its end as a failure.
   local program
-  read -r program <"/proc/$app_pid/task/$app_pid/children"
+  program=$(cat "/proc/$app_pid/task/$app_pid/children")
+  program=${program%% *}
   wait_idle "$program"
   xdotool windowfocus --sync "$id" key Escape
   wait "$app_pid"
   app_pid=""
-  awk -v m="$mapped" '{printf "%d %.2f %d\n", m, $1 + $2, $3}' "$work/time"
+  awk -v s="$shown" '{printf "%s %.2f %d\n", s, $1 + $2, $3}' "$work/time"
 }
+
+# Start-up instructions of one run until Escape, under callgrind: stable on a busy machine,
+# where CPU seconds swing by a tenth. Keeps the profile in $work/callgrind.$2.
+instructions_once() {
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$2" "$1" >/dev/null 2>&1 &
+  app_pid=$!
+  local id
+  id=$(wait_window "$2" 120)
+  wait_idle "$app_pid"
+  xdotool windowfocus --sync "$id" key Escape
+  wait "$app_pid"
+  app_pid=""
+  awk '/^summary:/ {printf "%.1f\n", $2 / 1e6}' "$work/callgrind.$2"
+}
+
+ratio() { awk -v g="$1" -v m="$2" 'BEGIN {printf "%.2f", g / m}'; }
 
 startup_once "$game" Zorvan >/dev/null  # the first GTK program on a fresh server probes GL
 for run in 1 2 3 4 5 6 7; do
   startup_once "$game" Zorvan >>"$work/start.game"
   startup_once "$minimal" Minimal >>"$work/start.minimal"
 done
-echo "start-up runs (ms to mapped, CPU s, peak RSS KiB): game / minimal"
+echo "start-up runs (ms to mapped, ms to first frame, CPU s, peak RSS KiB): game | minimal"
 paste -d '|' "$work/start.game" "$work/start.minimal"
-for column in 1 2 3; do
+for column in 1 2 3 4; do
   g=$(cut -d' ' -f$column "$work/start.game" | median)
   m=$(cut -d' ' -f$column "$work/start.minimal" | median)
   case $column in
     1) row "start to window mapped (median of 7)" "$g ms (minimal $m ms)" "-" ;;
-    2) row "start-up CPU until Escape (median of 7)" \
-         "$g s (minimal $m s, $(awk -v g="$g" -v m="$m" 'BEGIN {printf "%.2f", g / m}') x)" \
-         "at most 1.10 x minimal" ;;
-    3) row "peak RSS until Escape (median of 7)" \
-         "$g KiB (minimal $m KiB, $(awk -v g="$g" -v m="$m" 'BEGIN {printf "%.2f", g / m}') x)" \
-         "at most 1.10 x minimal" ;;
+    2) row "start to first painted frame (median of 7)" \
+         "$g ms (minimal $m ms, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
+    3) row "start-up CPU until Escape (median of 7)" \
+         "$g s (minimal $m s, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
+    4) row "peak RSS until Escape (median of 7)" \
+         "$g KiB (minimal $m KiB, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
   esac
 done
+
+if command -v valgrind >/dev/null; then
+  for run in 1 2 3; do
+    instructions_once "$game" Zorvan >>"$work/instructions.game"
+    instructions_once "$minimal" Minimal >>"$work/instructions.minimal"
+  done
+  echo "start-up instructions (millions, callgrind): game | minimal"
+  paste -d '|' "$work/instructions.game" "$work/instructions.minimal"
+  g=$(median <"$work/instructions.game")
+  m=$(median <"$work/instructions.minimal")
+  row "start-up instructions until Escape, callgrind (median of 3)" \
+    "$g M (minimal $m M, $(ratio "$g" "$m") x)" "at most 1.10 x minimal"
+  echo "where the game's start-up goes (callgrind, inclusive, last run):"
+  callgrind_annotate --inclusive=yes "$work/callgrind.Zorvan" 2>/dev/null |
+    grep -E 'CreateGtkWindowHost|OnInitDialog|OnDraw|TextLayoutCache::Shape|ATCImageImage::Decode|FcInit |start_thread \[|dl_main' |
+    cut -c1-110
+fi
 
 # Context switches of all the process's threads, and its CPU clock ticks.
 switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }

@@ -20,14 +20,66 @@ constexpr int64_t kMaxPixels = int64_t{64} * 1024 * 1024;
 
 enum class FileKind { Png, Jpeg, Gif, Other };
 
-FileKind KindOf(GdkPixbufFormat* format) {
-  gchar* name = gdk_pixbuf_format_get_name(format);  // a copy of our own
+// What a file's first bytes say it is and how large it declares itself. Read here rather than
+// through the decoder library, which decodes a small file whole just to report its size.
+struct Header {
   FileKind kind = FileKind::Other;
-  if (std::strcmp(name, "png") == 0) kind = FileKind::Png;
-  if (std::strcmp(name, "jpeg") == 0) kind = FileKind::Jpeg;
-  if (std::strcmp(name, "gif") == 0) kind = FileKind::Gif;
-  g_free(name);
-  return kind;
+  int width = 0;
+  int height = 0;
+};
+
+int BigEndian16(const std::string& data, size_t at) {
+  return static_cast<uint8_t>(data[at]) << 8 | static_cast<uint8_t>(data[at + 1]);
+}
+
+int LittleEndian16(const std::string& data, size_t at) {
+  return static_cast<uint8_t>(data[at + 1]) << 8 | static_cast<uint8_t>(data[at]);
+}
+
+// A negative 32-bit size comes out negative and is refused with the other insane sizes.
+int BigEndian32(const std::string& data, size_t at) {
+  return static_cast<int>(static_cast<uint32_t>(BigEndian16(data, at)) << 16 |
+                          static_cast<uint32_t>(BigEndian16(data, at + 2)));
+}
+
+// The size is in the frame header, after any number of segments; markers without a length
+// (restarts, fill bytes) carry no payload to skip.
+Header JpegHeader(const std::string& data) {
+  size_t at = 2;
+  while (at + 4 <= data.size()) {
+    if (static_cast<uint8_t>(data[at]) != 0xFF) return {};
+    const auto marker = static_cast<uint8_t>(data[at + 1]);
+    if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    const bool frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      if (at + 9 > data.size()) return {};
+      return Header{FileKind::Jpeg, BigEndian16(data, at + 7), BigEndian16(data, at + 5)};
+    }
+    at += 2 + static_cast<size_t>(BigEndian16(data, at + 2));
+  }
+  return {};
+}
+
+Header ReadHeader(const std::string& data) {
+  if (data.size() >= 24 && data.compare(0, 8, "\x89PNG\r\n\x1A\n") == 0 &&
+      data.compare(12, 4, "IHDR") == 0) {
+    return Header{FileKind::Png, BigEndian32(data, 16), BigEndian32(data, 20)};
+  }
+  if (data.size() >= 10 &&
+      (data.compare(0, 6, "GIF87a") == 0 || data.compare(0, 6, "GIF89a") == 0)) {
+    return Header{FileKind::Gif, LittleEndian16(data, 6), LittleEndian16(data, 8)};
+  }
+  if (data.size() >= 3 && data.compare(0, 3, "\xFF\xD8\xFF") == 0) return JpegHeader(data);
+  return {};
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool SizeIsSane(int width, int height) {
@@ -38,9 +90,7 @@ bool SizeIsSane(int width, int height) {
 // The JPEG decoder pads a cut-off file with grey rather than failing, so a JPEG counts as whole
 // only when an end-of-image marker follows its last start-of-scan marker. Entropy-coded data
 // never holds either marker, because every 0xFF byte in it is followed by 0x00 or a restart code.
-bool JpegIsComplete(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+bool JpegIsComplete(const std::string& data) {
   const size_t endOfImage = data.rfind("\xFF\xD9");
   const size_t startOfScan = data.rfind("\xFF\xDA");
   return endOfImage != std::string::npos && startOfScan != std::string::npos &&
@@ -113,21 +163,39 @@ Bitmap Bitmap::FromFile(const std::string& path) {
   Bitmap bitmap;
   // A fifo or device would block the start-up read forever, or never end.
   if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) return bitmap;
-  int width = 0;
-  int height = 0;
-  GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
-  if (format == nullptr || !SizeIsSane(width, height)) return bitmap;
-  const FileKind kind = KindOf(format);
-  if (kind == FileKind::Other) return bitmap;
-  if (kind == FileKind::Jpeg && !JpegIsComplete(path)) return bitmap;
+  const std::string data = ReadFile(path);
+  const Header header = ReadHeader(data);
+  if (header.kind == FileKind::Other || !SizeIsSane(header.width, header.height)) return bitmap;
+  if (header.kind == FileKind::Jpeg && !JpegIsComplete(data)) return bitmap;
   GdkPixbuf* pixbuf = DecodeWhole(path);
   if (pixbuf == nullptr) return bitmap;
+  const FileKind kind = header.kind;
   // Only a PNG with an alpha channel keeps it; gdk-pixbuf gives every GIF one, but a GIF is
   // held opaque like any other picture.
   const bool withAlpha = kind == FileKind::Png && gdk_pixbuf_get_has_alpha(pixbuf);
   bitmap.impl_ = ToSurface(pixbuf, withAlpha);
   g_object_unref(pixbuf);
   return bitmap;
+}
+
+Bitmap::Size Bitmap::SizeOfFile(const std::string& path) {
+  if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR)) return {};
+  const Header header = ReadHeader(ReadFile(path));
+  if (header.kind == FileKind::Other || !SizeIsSane(header.width, header.height)) return {};
+  return Size{header.width, header.height};
+}
+
+Bitmap Bitmap::Copy() const {
+  Bitmap copy;
+  if (impl_) {
+    copy = Bitmap(Width(), Height(), HasAlpha());
+    if (copy.IsEmpty()) return copy;
+    std::memcpy(copy.Pixels(), Pixels(),
+                static_cast<size_t>(Pitch()) * static_cast<size_t>(Height()));
+    copy.PixelsChanged();
+  }
+  if (doubleSize_) copy.doubleSize_ = std::make_unique<Bitmap>(doubleSize_->Copy());
+  return copy;
 }
 
 int Bitmap::Width() const { return impl_ ? cairo_image_surface_get_width(impl_->surface) : 0; }

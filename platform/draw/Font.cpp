@@ -1,7 +1,9 @@
 // Fonts as Pango descriptions: face list, pixel size and weight. Width is applied at layout.
 #include "platform/Font.h"
 
-#include <pango/pango.h>
+#include <pango/pangocairo.h>
+
+#include <string>
 
 #include "platform/draw/FontImpl.h"
 
@@ -21,10 +23,33 @@ int EmPixels(int pixelHeight) {
   return pixelHeight < 0 ? -pixelHeight : pixelHeight;
 }
 
+// The first face of a comma-separated list that is installed, or the list as it is when none is.
+// One face for every text lets shaping take each glyph from it; a list whose first face is
+// missing makes the font machinery sort every installed face for each new text and size.
+std::string InstalledFace(const std::string& faces) {
+  PangoFontFamily** families = nullptr;
+  int count = 0;
+  pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+  std::string found;
+  for (size_t start = 0; found.empty() && start <= faces.size();) {
+    size_t end = faces.find(',', start);
+    if (end == std::string::npos) end = faces.size();
+    const std::string face = faces.substr(start, end - start);
+    for (int i = 0; found.empty() && i < count; ++i) {
+      if (g_ascii_strcasecmp(pango_font_family_get_name(families[i]), face.c_str()) == 0) {
+        found = face;
+      }
+    }
+    start = end + 1;
+  }
+  g_free(families);
+  return found.empty() ? faces : found;
+}
+
 PangoFontDescription* Describe(const FontDescription& font) {
   PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description,
-                                    font.Faces.empty() ? kDefaultFaces : font.Faces.c_str());
+  pango_font_description_set_family(
+      description, font.Faces.empty() ? kDefaultFaces : InstalledFace(font.Faces).c_str());
   pango_font_description_set_absolute_size(description,
                                            EmPixels(font.PixelHeight) * double{PANGO_SCALE});
   pango_font_description_set_weight(

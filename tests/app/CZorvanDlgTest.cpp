@@ -263,9 +263,9 @@ TEST(CZorvanAppTest, InitInstanceRunsTheDialogAndReturnsFalse) {
   EXPECT_FALSE(app.InitInstance());
   EXPECT_EQ(strip, kTan);
   EXPECT_EQ(host.DialogResultCode(), platform::kDialogCancel);
-  // The icon files the window was given: one per size, beside the executable.
-  ASSERT_FALSE(host.Icons().empty());
-  EXPECT_NE(host.Icons().front().find("/icons/zorvan-32.png"), std::string::npos);
+  // The window's one icon file, beside the executable.
+  ASSERT_EQ(host.Icons().size(), 1U);
+  EXPECT_NE(host.Icons().front().find("/icons/zorvan-48.png"), std::string::npos);
 }
 
 }  // namespace

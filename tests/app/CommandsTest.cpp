@@ -379,13 +379,9 @@ TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
   }
 }
 
-TEST(ShippedFilesTest, IconsOnePerSizeAndTheAboutIconBesideTheExecutable) {
+TEST(ShippedFilesTest, OneWindowIconAndTheAboutIconBesideTheExecutable) {
   const ShippedFiles files = ShippedFilesIn("/home/a b/游戏/");
-  EXPECT_EQ(files.IconFiles,
-            (std::vector<std::string>{
-                "/home/a b/游戏/icons/zorvan-32.png", "/home/a b/游戏/icons/zorvan-48.png",
-                "/home/a b/游戏/icons/zorvan-64.png", "/home/a b/游戏/icons/zorvan-128.png",
-                "/home/a b/游戏/icons/zorvan-256.png"}));
+  EXPECT_EQ(files.IconFiles, std::vector<std::string>{"/home/a b/游戏/icons/zorvan-48.png"});
   EXPECT_EQ(files.AboutIcon, "/home/a b/游戏/icons/zorvan-48.png");
   const ShippedFiles unknown = ShippedFilesIn("");
   EXPECT_TRUE(unknown.IconFiles.empty());

@@ -1,7 +1,8 @@
 // Any sequence of raw input and window messages through the window core to the real main dialog
 // on the headless host, with the game's own artwork: after each one the position keeps its
 // invariants and one of the three screens is active. One dialog lives for one input; the input
-// ends where the dialog ends its run.
+// ends where the dialog ends its run. The artwork is decoded once for the process, and each
+// dialog gets copies of it.
 //
 // Format: the first byte of each message picks its kind; the numbers that follow are signed
 // 16-bit little-endian, so negative points and points far outside the window occur.
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/CZorvanDlg.h"
@@ -141,13 +144,43 @@ bool Deliver(Reader& in, TestWindowHost& host) {
 
 ShippedFiles Artwork() { return ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", "", {}, ""}; }
 
+// The game's pictures, each decoded on its first request; the originals stay unchanged, as a
+// dialog premultiplies the copy it gets.
+class DecodedOnce {
+ public:
+  std::unique_ptr<ATCImageImage> Copy(const char* fileName) {
+    auto found = pictures_.find(fileName);
+    if (found == pictures_.end()) {
+      found = pictures_.emplace(fileName, ATCImageImage(Artwork().ImageFolder + fileName)).first;
+    }
+    return std::make_unique<ATCImageImage>(found->second.Copy());
+  }
+
+ private:
+  std::map<std::string, ATCImageImage> pictures_;
+};
+
+// One for the whole process: what it holds is decoded once and never an input's leak.
+DecodedOnce& Pictures() {
+  static DecodedOnce pictures;
+  return pictures;
+}
+
+// One dialog's pictures, as copies from the process's decoded ones.
+class CopiedPictures : public PictureSource {
+ public:
+  std::unique_ptr<ATCImageImage> Load(const char* fileName) override {
+    return Pictures().Copy(fileName);
+  }
+};
+
 }  // namespace
 
-// Draws every screen once, so that the font caches are full before the first input: what they
-// gather lives for the whole process and is not an input's leak.
+// Draws every screen once, so that the font caches and the decoded pictures are full before the
+// first input: what they gather lives for the whole process and is not an input's leak.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   TestWindowHost host;
-  CZorvanDlg dlg(&host, Artwork());
+  CZorvanDlg dlg(&host, Artwork(), std::make_unique<CopiedPictures>());
   host.Open(dlg);
   host.PaintWindow();
   dlg.OnNewGame(nullptr, nullptr);
@@ -159,7 +192,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TestWindowHost host;
-  CZorvanDlg dlg(&host, Artwork());
+  CZorvanDlg dlg(&host, Artwork(), std::make_unique<CopiedPictures>());
   host.Open(dlg);
   host.PaintWindow();
   Reader in(data, size);

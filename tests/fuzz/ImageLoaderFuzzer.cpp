@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(file);
 
   ATCImageImage image(path);
+  image.Decode();
   const int width = image.GetWidth();
   const int height = image.GetHeight();
   const bool empty = width == 0 && height == 0;

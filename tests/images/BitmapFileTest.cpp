@@ -212,6 +212,9 @@ TEST(BitmapFile, CommittedArtworkHasTheSizesTheLayoutNeeds) {
     EXPECT_EQ(bitmap.HasAlpha(), f.hasAlpha) << f.name;
     EXPECT_EQ(bitmap.BitsPerPixel(), 32) << f.name;
     EXPECT_GE(bitmap.Pitch(), f.width * 4) << f.name;
+    const platform::Bitmap::Size declared = platform::Bitmap::SizeOfFile(ArtworkPath(f.name));
+    EXPECT_EQ(declared.width, f.width) << f.name << ": header";
+    EXPECT_EQ(declared.height, f.height) << f.name << ": header";
   }
 
   // In the 485 x 299 window: the three menu buttons must not overlap, and the auto-solve

@@ -1,5 +1,6 @@
-// Pictures with a double-size file beside them: read only when drawn at scale 2, premultiplied
-// like the picture, and left unused when they do not fit.
+// Pictures decoded on their first draw, and pictures with a double-size file beside them: read
+// only when drawn at scale 2, premultiplied like the picture, and left unused when they do not
+// fit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -104,6 +105,33 @@ TEST(DoubleSizeImage, OneThatDoesNotFitLeavesThePictureScaled) {
     ExpectNear(DrawnAt(image, 2), OverWhite(kSingle), "scale 2");
     EXPECT_EQ(image.Bitmap.DoubleSize(), nullptr);
   }
+}
+
+TEST(LazyPicture, SizedFromTheHeaderDecodedOnFirstDrawPremultipliedAsIfEager) {
+  TempFolder folder;
+  const std::string path = folder / "face.png";
+  WriteFile(path, SolidPng(3, 2, kSingle));
+
+  ATCImageImage lazy(path);
+  EXPECT_EQ(lazy.GetWidth(), 3);
+  EXPECT_EQ(lazy.GetHeight(), 2);
+  EXPECT_TRUE(lazy.Bitmap.IsEmpty()) << "decoded before it was drawn";
+  lazy.PremultiplyAlpha();
+  ATCImageImage copy = lazy.Copy();  // decodes the original too
+
+  ATCImageImage eager(path);
+  eager.Decode();
+  eager.PremultiplyAlpha();
+  const Colour want = DrawnAt(eager, 1);
+  ExpectNear(want, OverWhite(kSingle), "eager");
+  EXPECT_EQ(DrawnAt(lazy, 1), want) << "premultiplied before decoding";
+  EXPECT_EQ(DrawnAt(copy, 1), want) << "copy";
+  EXPECT_EQ(copy.GetWidth(), 3);
+
+  ATCImageImage missing(folder / "missing.png");
+  EXPECT_EQ(missing.GetWidth(), 0);
+  missing.Decode();
+  EXPECT_TRUE(missing.Bitmap.IsEmpty());
 }
 
 }  // namespace
