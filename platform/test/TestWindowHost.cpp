@@ -186,10 +186,14 @@ void TestWindowHost::Invalidate(const Rect& rect) {
   pending_ = pending_ ? Union(*pending_, visible) : visible;
 }
 
+void TestWindowHost::SetWindowShape(const WindowShape& shape) {
+  shape_ = shape;
+  shapeBands_ = RoundRectRegion(shape);
+}
+
 bool TestWindowHost::InShape(int32_t x, int32_t y) const {
   if (!shape_) return true;
-  const std::vector<Rect> bands = RoundRectRegion(*shape_);
-  return std::any_of(bands.begin(), bands.end(),
+  return std::any_of(shapeBands_.begin(), shapeBands_.end(),
                      [x, y](const Rect& band) { return PtInRect(band, x, y); });
 }
 

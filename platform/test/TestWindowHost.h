@@ -113,7 +113,7 @@ class TestWindowHost : public WindowHost {
   Rect ClientRect() const override;
   Rect WindowRect() const override;
   Point ScreenToClient(Point screen) const override;
-  void SetWindowShape(const WindowShape& shape) override { shape_ = shape; }
+  void SetWindowShape(const WindowShape& shape) override;
   void SetIcons(const std::vector<std::string>& pngPaths) override { icons_ = pngPaths; }
   void AppendSystemMenuSeparator() override;
   void AppendSystemMenuItem(int id, std::u16string_view text) override;
@@ -153,6 +153,7 @@ class TestWindowHost : public WindowHost {
   std::vector<std::string> openedAddresses_;
   std::vector<MenuEntry> systemMenu_;
   std::optional<WindowShape> shape_;
+  std::vector<Rect> shapeBands_;  // the shape's region, worked out once per shape
   std::vector<std::string> icons_;
   std::vector<AboutBoxContent> aboutBoxes_;
   std::vector<HostRequest> requests_;
