@@ -53,7 +53,8 @@ Window FindViewable(Display* display, const char* title) {
 bool ShowsTitleTan(Display* display, Window window) {
   XImage* image = XGetImage(display, window, kProbeX, kProbeY, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
-  const unsigned long pixel = XGetPixel(image, 0, 0);
+  // Only red, green and blue: a window with an alpha channel also reports its alpha.
+  const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFFUL;
   XDestroyImage(image);
   const facts::Rgb8 tan = facts::kTitleTan;
   return pixel == (static_cast<unsigned long>(tan.red) << 16 |

@@ -65,3 +65,4 @@ start_wayland_game() {
   pids+=("$game")
   wait_for 20 locate_by_tan
 }
+

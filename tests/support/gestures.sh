@@ -73,3 +73,16 @@ game_goes_on() {
   drag_client "300 15" "$((300 + dx)) $((15 + dy))"
   wait_for 3 window_moved_or_game_gone $((x + dx)) $((y + dy)) && ! is_gone
 }
+
+# A left drag in the title strip of the window whose top-left corner is at the given screen point:
+# from (200, 15) of the window, 50 right and 40 down in five steps, as a hand makes it.
+drag_title_strip() {
+  local x0=$1 y0=$2 step
+  xdo mousemove $((x0 + 200)) $((y0 + 15))
+  xdo mousedown 1
+  for step in 1 2 3 4 5; do
+    xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
+    sleep 0.05
+  done
+  xdo mouseup 1
+}

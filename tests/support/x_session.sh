@@ -100,3 +100,12 @@ shoot_painted() { wait_for 3 title_strip_painted; }
 # Waits, for at most the given seconds, until the process (the game unless given) has handled
 # its input and is idle.
 wait_idle() { wait_for "$1" loop_asleep "${2:-$game}"; }
+
+# Escape, with the game's window focused, ends it with status 0, and it said nothing critical on
+# its way.
+escape_ends_cleanly() {
+  xdo key Escape
+  end_status 3
+  if [ "$status" = 0 ]; then pass "Escape ends the game with status 0"; else fail "Escape: $status"; fi
+  if grep -i critical "$work/game.log"; then fail "critical warnings on stderr"; else pass "no critical warning on stderr"; fi
+}

@@ -17,6 +17,8 @@ support="$(dirname "$0")/../support"
 source "$support/x_session.sh"
 # shellcheck source=tests/support/desktops.sh
 source "$support/desktops.sh"
+# shellcheck source=tests/support/gestures.sh
+source "$support/gestures.sh"
 
 start_xvfb
 case "$desktop_kind" in
@@ -90,13 +92,7 @@ check_pixel "behind, just below the outline" 240 301 FFFFFF
 # --- A left drag in the title strip moves the window by the drag.
 x0=$X
 y0=$Y
-xdo mousemove $((x0 + 200)) $((y0 + 15))
-xdo mousedown 1
-for step in 1 2 3 4 5; do
-  xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
-  sleep 0.05
-done
-xdo mouseup 1
+drag_title_strip "$x0" "$y0"
 moved() { where && [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]; }
 if wait_for 3 moved; then pass "dragging the title strip moves the window"; else fail "window at $X,$Y after a drag of 50,40 from $x0,$y0"; fi
 
@@ -172,9 +168,6 @@ fi
 where
 xdo mousemove $((X + 240)) $((Y + 200))
 [ "$desktop_kind" = wayland ] || xdo windowfocus "$window"
-xdo key Escape
-end_status 3
-if [ "$status" = 0 ]; then pass "Escape ends the game with status 0"; else fail "Escape: $status"; fi
-if grep -i critical "$work/game.log"; then fail "critical warnings on stderr"; else pass "no critical warning on stderr"; fi
+escape_ends_cleanly
 
 finish

@@ -109,9 +109,6 @@ fi
 
 xdo mousemove $((L + 480)) $((T + 400))
 [ "$desktop_kind" = wayland ] || xdo windowfocus "$window"
-xdo key Escape
-end_status 3
-if [ "$status" = 0 ]; then pass "Escape ends the game with status 0"; else fail "Escape: $status"; fi
-if grep -i critical "$work/game.log"; then fail "critical warnings on stderr"; else pass "no critical warning on stderr"; fi
+escape_ends_cleanly
 
 finish

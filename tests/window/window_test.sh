@@ -71,13 +71,7 @@ if [ "$before" = "$after" ]; then pass "idle without wake-ups"; else fail "woke 
 # --- A left drag in the title strip moves the window by the drag.
 x0=$X
 y0=$Y
-xdo mousemove $((x0 + 200)) $((y0 + 15))
-xdo mousedown 1
-for step in 1 2 3 4 5; do
-  xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
-  sleep 0.05
-done
-xdo mouseup 1
+drag_title_strip "$x0" "$y0"
 moved() {
   geometry "$window"
   [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]
