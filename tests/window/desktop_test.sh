@@ -144,16 +144,17 @@ if [ "$desktop_kind" = openbox ]; then
     else
       fail "About box: $props"
     fi
-    # The box is centred on the game across, give or take the frame openbox puts round the place
-    # GTK asks for. Down it lands up to 40 pixels low: openbox places it once, by a size GTK
-    # later grows.
+    # The box's frame is centred on the game. Its place comes from xwininfo: xdotool counts the
+    # frame's offset twice for a window a manager has framed.
     about_centred() {
-      local left right top bottom
+      local left right top bottom x y w h
       IFS=', ' read -r left right top bottom < <(xprop -id "$about" _NET_FRAME_EXTENTS | sed 's/.*= //')
-      geometry "$about"
-      dx=$((X - left + (WIDTH + left + right) / 2 - gx - 244))
-      dy=$((Y - top + (HEIGHT + top + bottom) / 2 - gy - 151))
-      [ "${dx#-}" -le $((left + 1)) ] && [ "${dy#-}" -le 40 ]
+      read -r x y w h < <(xwininfo -id "$about" | awk '/Absolute upper-left X/ {x = $NF}
+        /Absolute upper-left Y/ {y = $NF} /Width:/ {w = $NF} /Height:/ {h = $NF}
+        END {print x, y, w, h}')
+      dx=$((x - left + (w + left + right) / 2 - gx - 244))
+      dy=$((y - top + (h + top + bottom) / 2 - gy - 151))
+      [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
     }
     if wait_for 3 about_centred; then pass "the About box is centred on the game"; else fail "About box off centre by $dx,$dy"; fi
     about_gone() { ! xdo search --onlyvisible --name '^关于 Zorvan$' >/dev/null 2>&1; }
