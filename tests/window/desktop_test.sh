@@ -165,6 +165,27 @@ if [ "$desktop_kind" = openbox ]; then
   fi
 fi
 
+if [ "$desktop_kind" = wayland ]; then
+  # --- The About box is a toplevel of its own whose parent is the game's, and Escape closes it.
+  toplevels() { grep -c 'xdg_wm_base@[0-9]*\.get_xdg_surface' "$work/game.log"; }
+  parents() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@[0-9]*)' "$work/game.log"; }
+  before=$(parents)
+  # The menu takes keys once the compositor has configured its popup.
+  popups() { grep -c 'xdg_popup@[0-9]*\.configure' "$work/game.log"; }
+  shown=$(popups)
+  configured() { [ "$(popups)" -gt "$shown" ]; }
+  open_menu && wait_for 3 configured
+  xdo key a
+  parented() { [ "$(parents)" -gt "$before" ]; }
+  if wait_for 5 parented; then pass "the About box is transient for the game"; else fail "no About box with the game as its parent ($(toplevels) surfaces)"; fi
+  xdo key Escape
+  about_closed() { grep -q 'xdg_toplevel@[0-9]*\.destroy()' "$work/game.log"; }
+  if wait_for 3 about_closed && ! is_gone; then pass "Escape closes the About box"; else fail "the About box stayed, or the game ended"; fi
+  # The keyboard goes back to the game with a click on the menu's background, between two buttons.
+  where
+  xdo mousemove $((X + 240)) $((Y + 200)) click 1
+fi
+
 # --- Escape ends the game with status 0, and it said nothing critical on the way.
 where
 xdo mousemove $((X + 240)) $((Y + 200))
