@@ -95,4 +95,20 @@ TEST(MainMenuAtScale2, MatchesTheScale1Layout) {
       << differing << " pixels differ";
 }
 
+TEST(MainMenuAtScale2, AWindowMovedToA2xScreenPaintsAsOneOpenedThere) {
+  Window moved(1);
+  const Window opened(2);
+  // What the window system hands over once the window stands on the other screen.
+  platform::DrawingContext screen(facts::kClientWidth, facts::kClientHeight, 2);
+  moved.dlg.OnPaint(screen, Rect{0, 0, facts::kClientWidth, facts::kClientHeight});
+  EXPECT_EQ(moved.dlg.m_pMemDC->Scale(), 2);
+  int differing = 0;
+  for (int32_t y = 0; y < facts::kClientHeight; ++y) {
+    for (int32_t x = 0; x < facts::kClientWidth; ++x) {
+      differing += screen.PixelAt(x, y) != opened.host.ClientPixelAt(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
