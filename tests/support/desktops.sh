@@ -27,9 +27,19 @@ start_weston() {
   local scale=${1:-1}
   export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=zorvan-test GDK_BACKEND=wayland
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
-  # White behind the windows, as the Xvfb root is; no panel, and no idle fade.
-  printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xffffffff\npanel-position=none\n' \
-    >"$work/weston.ini"
+  # White behind the windows, as the Xvfb root is; no panel, no idle fade, and no animation: a
+  # window zooming in would be found, by its colour, where it does not stay.
+  cat >"$work/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xffffffff
+panel-position=none
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" \
     --socket="$WAYLAND_DISPLAY" --width=$((screen_width / scale)) \
     --height=$((screen_height / scale)) --scale="$scale" >"$work/weston.log" 2>&1 &

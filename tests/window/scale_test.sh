@@ -42,13 +42,29 @@ if [ "$desktop_kind" = wayland ]; then
     cat "$work/game.log"
     exit 1
   }
-  # The tan of the strip starts inside the client; the outline is the first black to its left.
-  L=$X
-  while [ "$L" -gt 0 ] && [ "$(pixel "$L" $((Y + 200)))" != 000000 ]; do L=$((L - 1)); done
-  L=$((L - 1))
-  T=$Y
-  while [ "$T" -gt 0 ] && [ "$(pixel $((X + 400)) "$T")" != 000000 ]; do T=$((T - 1)); done
-  T=$((T - 1))
+  # The tan of the strip starts inside the client; the outline is the first black a few device
+  # pixels to its left and above, once the whole window has been shown: a fresh shot each try.
+  outline_found() {
+    local i
+    shoot
+    L=$X
+    for ((i = 0; i < 6; i++)); do
+      [ "$(pixel "$L" $((Y + 200)))" = 000000 ] && break
+      L=$((L - 1))
+    done
+    T=$Y
+    for ((i = 0; i < 6; i++)); do
+      [ "$(pixel $((X + 400)) "$T")" = 000000 ] && break
+      T=$((T - 1))
+    done
+    [ "$(pixel "$L" $((Y + 200)))" = 000000 ] && [ "$(pixel $((X + 400)) "$T")" = 000000 ] || return 1
+    L=$((L - 1))
+    T=$((T - 1))
+  }
+  if ! wait_for 5 outline_found; then
+    fail "no outline beside the window's title strip"
+    finish
+  fi
   if grep -q 'create_buffer(.*, 976, 604, ' "$work/game.log" && grep -q 'set_buffer_scale(2)' "$work/game.log"; then
     pass "976 x 604 device pixels at scale 2"
   else
