@@ -5,6 +5,7 @@
 
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
+#include "platform/gtk/GtkDesktopTheme.h"
 #include "platform/gtk/GtkInput.h"
 #include "platform/gtk/GtkSceneArea.h"
 #include "platform/gtk/GtkWindowShape.h"
@@ -128,6 +129,7 @@ void GtkWindowHost::OpenAddress(const std::string& uri) {
 }
 
 void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
+  WearDesktopTheme();
   RunAboutBox(GTK_WINDOW(window_), content);
 }
 
@@ -145,9 +147,11 @@ void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
       break;
     }
     case HostRequest::SystemMenuAtPointer:
+      WearDesktopTheme();
       menu_.PopupAtPointer(trigger);
       break;
     case HostRequest::SystemMenuAtCorner:
+      WearDesktopTheme();
       menu_.PopupAtCorner(trigger);
       break;
     case HostRequest::Minimize:
@@ -160,6 +164,12 @@ void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
 
 void GtkWindowHost::SysCommand(int id) {
   if (core_) Carry(core_->SysCommand(id), nullptr);
+}
+
+void GtkWindowHost::WearDesktopTheme() {
+  if (themeLoaded_) return;
+  LoadDesktopTheme();
+  themeLoaded_ = true;
 }
 
 gboolean GtkWindowHost::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {

@@ -62,6 +62,15 @@ open_about() {
     return 1
   fi
   geometry "$menu"
+  menu_themed() {
+    shoot
+    [ "$(pixel $((X + 5)) $((Y + 5)))" = FFFFFF ]
+  }
+  # The game starts on a blank theme and loads the desktop's as the menu first shows; without
+  # it the menu is black. With no settings daemon the desktop's theme is GTK's default.
+  if [ "$1" = "first opening" ]; then
+    if wait_for 3 menu_themed; then pass "the menu wears the desktop's theme"; else fail "the menu is not themed: $(pixel $((X + 5)) $((Y + 5)))"; fi
+  fi
   xdo mousemove $((X + 40)) $((Y + HEIGHT - 12))
   xdo click 1
   if ! wait_for 5 find_about; then
@@ -105,6 +114,11 @@ if open_about "first opening"; then
     return 1
   }
   if wait_for 3 icon_shows; then pass "the icon shows"; else fail "no icon left of the text"; fi
+  if [ "$(pixel $((ax + 2)) $((ay + 2)))" = F6F5F4 ]; then
+    pass "the box wears the desktop's theme"
+  else
+    fail "the box is not themed: $(pixel $((ax + 2)) $((ay + 2)))"
+  fi
   # ABOUT_SHOT names a file to keep the screenshot in, for a person to look at.
   if [ -n "${ABOUT_SHOT:-}" ]; then cp "$work/shot.png" "$ABOUT_SHOT"; fi
 
