@@ -5,8 +5,6 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "platform/draw/BitmapImpl.h"
@@ -77,9 +75,15 @@ Header ReadHeader(const std::string& data) {
   return {};
 }
 
+// Through GLib rather than a C++ stream, whose first use sets up the whole locale machinery: a
+// few hundred kilobytes of the C++ runtime touched at start for one read.
 std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  gchar* contents = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents(path.c_str(), &contents, &length, nullptr)) return {};
+  std::string data(contents, length);
+  g_free(contents);
+  return data;
 }
 
 bool SizeIsSane(int width, int height) {
