@@ -57,7 +57,6 @@ void CZorvanDlg::BuildScene() {
   const int32_t W = client.Width();
   const int32_t H = client.Height();
   const Rect screenRect{0, 0, W, H};
-  m_pMemDC = std::make_unique<platform::DrawingContext>(W, H);
 
   m_pTitleFont = std::make_unique<platform::Font>(BaseFont());
 

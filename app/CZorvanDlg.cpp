@@ -55,11 +55,11 @@ void CZorvanDlg::OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox
   const Rect client = m_pHost->ClientRect();
   ATPaintEventArgs args;
   args.ClipRect = clipBox;
-  // The back buffer follows the window's scale; a new one holds nothing yet, so all of it is
-  // painted.
-  if (m_pMemDC->Scale() != clientDC.Scale()) {
-    m_pMemDC = std::make_unique<platform::DrawingContext>(client.Width(), client.Height(),
-                                                          clientDC.Scale());
+  // The back buffer is made like the window's surface, at its scale, on the first paint and
+  // whenever the scale changes; a new one holds nothing yet, so all of it is painted.
+  if (!m_pMemDC || m_pMemDC->Scale() != clientDC.Scale()) {
+    m_pMemDC =
+        std::make_unique<platform::DrawingContext>(clientDC, client.Width(), client.Height());
     args.ClipRect = client;
   }
   args.DC = m_pMemDC.get();

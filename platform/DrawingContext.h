@@ -29,6 +29,10 @@ class DrawingContext {
   // 1). Every operation takes logical coordinates and draws at full device resolution.
   DrawingContext(int width, int height, int scale);
   explicit DrawingContext(std::unique_ptr<DrawingContextImpl> impl);
+  // An off-screen surface of width x height logical pixels at like's scale, filled with black,
+  // of the kind that copies fastest into like: on an X server, one shared with the server, so
+  // a copy needs no staging buffer of its own.
+  DrawingContext(const DrawingContext& like, int width, int height);
   // Draws into area of target's surface, its origin at area's top-left corner, with nothing in
   // between. target outlives it and is not drawn on while it lives.
   DrawingContext(DrawingContext& target, const Rect& area);

@@ -130,6 +130,19 @@ cairo_surface_t* NewScaledSurface(int width, int height, int scale) {
   return surface;
 }
 
+// An image the target's backend copies from fastest; a plain one where it has none.
+cairo_surface_t* NewSimilarSurface(cairo_surface_t* like, int width, int height, int scale) {
+  const int s = std::max(scale, 1);
+  cairo_surface_t* surface =
+      cairo_surface_create_similar_image(like, CAIRO_FORMAT_ARGB32, width * s, height * s);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return NewScaledSurface(width, height, scale);
+  }
+  cairo_surface_set_device_scale(surface, s, s);
+  return surface;
+}
+
 }  // namespace
 
 DrawingContextImpl::DrawingContextImpl(cairo_surface_t* target)
@@ -172,6 +185,14 @@ DrawingContext::DrawingContext(int width, int height, int scale)
 }
 
 DrawingContext::DrawingContext(std::unique_ptr<DrawingContextImpl> impl) : impl_(std::move(impl)) {}
+
+DrawingContext::DrawingContext(const DrawingContext& like, int width, int height)
+    : impl_(std::make_unique<DrawingContextImpl>(
+          NewSimilarSurface(like.impl_->surface, width, height, like.impl_->scale))) {
+  SavedState saved(impl_->cr);
+  cairo_set_source_rgb(impl_->cr, 0, 0, 0);
+  cairo_paint(impl_->cr);
+}
 
 DrawingContext::DrawingContext(DrawingContext& target, const Rect& area)
     : impl_(std::make_unique<DrawingContextImpl>(target.impl_->cr, area.Width(), area.Height(),

@@ -78,6 +78,15 @@ TEST(DrawingContextScale, SizesAreLogicalAndTheSurfaceIsInDevicePixels) {
   const DrawingContext flat(30, 20, 0);
   EXPECT_EQ(flat.Scale(), 1);
   EXPECT_EQ(flat.DeviceWidth(), 30);
+  // A buffer made like a window's surface takes that surface's scale, and starts black.
+  DrawingContext window(30, 20, 2);
+  window.FillRect(Rect{0, 0, 30, 20}, kWhite);
+  const DrawingContext like(window, 12, 8);
+  EXPECT_EQ(like.Scale(), 2);
+  EXPECT_EQ(like.Width(), 12);
+  EXPECT_EQ(like.DeviceWidth(), 24);
+  EXPECT_EQ(like.DeviceHeight(), 16);
+  ExpectDevicePixels(like, [](int, int) { return kBlack; });
 }
 
 // Fills, straight pen lines and clipped fills cover exactly the device pixels of their logical
