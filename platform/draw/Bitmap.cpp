@@ -86,6 +86,19 @@ std::string ReadFile(const std::string& path) {
   return data;
 }
 
+// The PNG decoder reads progressively and takes a file cut short for a picture still coming, so a
+// PNG counts as whole only when its chunks run, each within the file, to the end chunk.
+bool PngIsComplete(const std::string& data) {
+  size_t at = 8;
+  while (at + 12 <= data.size()) {
+    if (data.compare(at + 4, 4, "IEND") == 0) return true;
+    const auto length = static_cast<uint32_t>(BigEndian32(data, at));
+    if (length > data.size() - at - 12) return false;
+    at += 12 + size_t{length};
+  }
+  return false;
+}
+
 bool SizeIsSane(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
          int64_t{width} * height <= kMaxPixels;
@@ -101,16 +114,30 @@ bool JpegIsComplete(const std::string& data) {
          endOfImage > startOfScan;
 }
 
-// A decoder reports some damage (a GIF cut short) with a picture and an error together;
-// only a picture without an error counts.
-GdkPixbuf* DecodeWhole(const std::string& path) {
+// The decoder for the kind the header named, fed the bytes already read: naming it spares the
+// library guessing the kind from the system's whole file-type database. A decoder reports some
+// damage (a GIF cut short) with a picture and an error together; only a picture without an
+// error counts.
+GdkPixbuf* DecodeWhole(const std::string& data, FileKind kind) {
+  const char* type = kind == FileKind::Png ? "png" : kind == FileKind::Jpeg ? "jpeg" : "gif";
   GError* error = nullptr;
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
-  if (error != nullptr) {
+  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, &error);
+  if (loader == nullptr) {
     g_error_free(error);
-    if (pixbuf != nullptr) g_object_unref(pixbuf);
     return nullptr;
   }
+  // A loader is closed once whether the bytes made a picture or not.
+  const bool written = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(data.data()),
+                                               data.size(), &error);
+  const bool closed = gdk_pixbuf_loader_close(loader, written ? &error : nullptr);
+  if (!written || !closed) {
+    g_clear_error(&error);
+    g_object_unref(loader);
+    return nullptr;
+  }
+  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
+  if (pixbuf != nullptr) g_object_ref(pixbuf);
+  g_object_unref(loader);
   return pixbuf;
 }
 
@@ -171,9 +198,10 @@ Bitmap Bitmap::FromFile(const std::string& path) {
   const Header header = ReadHeader(data);
   if (header.kind == FileKind::Other || !SizeIsSane(header.width, header.height)) return bitmap;
   if (header.kind == FileKind::Jpeg && !JpegIsComplete(data)) return bitmap;
-  GdkPixbuf* pixbuf = DecodeWhole(path);
-  if (pixbuf == nullptr) return bitmap;
+  if (header.kind == FileKind::Png && !PngIsComplete(data)) return bitmap;
   const FileKind kind = header.kind;
+  GdkPixbuf* pixbuf = DecodeWhole(data, kind);
+  if (pixbuf == nullptr) return bitmap;
   // Only a PNG with an alpha channel keeps it; gdk-pixbuf gives every GIF one, but a GIF is
   // held opaque like any other picture.
   const bool withAlpha = kind == FileKind::Png && gdk_pixbuf_get_has_alpha(pixbuf);

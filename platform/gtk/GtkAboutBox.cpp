@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Utf8.h"
+#include "platform/gtk/GtkPngFile.h"
 
 namespace platform {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonInset = 14;
 
 GtkWidget* Icon(const std::string& path) {
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
+  GdkPixbuf* pixbuf = ReadPngFile(path);
   if (pixbuf == nullptr) return nullptr;
   GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
   g_object_unref(pixbuf);

@@ -7,6 +7,7 @@
 #include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkDesktopTheme.h"
 #include "platform/gtk/GtkInput.h"
+#include "platform/gtk/GtkPngFile.h"
 #include "platform/gtk/GtkSceneArea.h"
 #include "platform/gtk/GtkWindowShape.h"
 
@@ -104,7 +105,7 @@ void GtkWindowHost::SetIcons(const std::vector<std::string>& pngPaths) {
   GList* icons = nullptr;
   for (const std::string& path : pngPaths) {
     // A missing or broken file leaves that size out.
-    GdkPixbuf* icon = gdk_pixbuf_new_from_file(path.c_str(), nullptr);
+    GdkPixbuf* icon = ReadPngFile(path);
     if (icon != nullptr) icons = g_list_append(icons, icon);
   }
   if (icons == nullptr) return;
