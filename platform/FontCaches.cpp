@@ -1,4 +1,5 @@
-// The shared font map is Pango's per-thread default; releasing it frees its caches.
+// The shared font map is Pango's per-thread default; releasing it frees its caches, then the
+// streamed scene face it holds (platform/draw/StreamedFamily.h).
 #include "platform/FontCaches.h"
 
 #include <pango/pangocairo.h>

@@ -4,8 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/draw/FontImpl.h"
+#include "platform/draw/StreamedFamily.h"
 
 namespace platform {
 namespace {
@@ -23,24 +25,37 @@ int EmPixels(int pixelHeight) {
   return pixelHeight < 0 ? -pixelHeight : pixelHeight;
 }
 
+// The names of a comma-separated face list, first choice first.
+std::vector<std::string> FaceNames(const std::string& faces) {
+  std::vector<std::string> names;
+  for (size_t start = 0; start <= faces.size();) {
+    size_t end = faces.find(',', start);
+    if (end == std::string::npos) end = faces.size();
+    names.push_back(faces.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
 // The first face of a comma-separated list that is installed, or the list as it is when none is.
 // One face for every text lets shaping take each glyph from it; a list whose first face is
 // missing makes the font machinery sort every installed face for each new text and size.
 std::string InstalledFace(const std::string& faces) {
+  PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+  const std::vector<std::string> names = FaceNames(faces);
+  // Before the listing below, which has Pango copy fontconfig's font list for good.
+  StreamFirstInstalledFamily(fontMap, names);
   PangoFontFamily** families = nullptr;
   int count = 0;
-  pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &count);
+  pango_font_map_list_families(fontMap, &families, &count);
   std::string found;
-  for (size_t start = 0; found.empty() && start <= faces.size();) {
-    size_t end = faces.find(',', start);
-    if (end == std::string::npos) end = faces.size();
-    const std::string face = faces.substr(start, end - start);
+  for (const std::string& name : names) {
     for (int i = 0; found.empty() && i < count; ++i) {
-      if (g_ascii_strcasecmp(pango_font_family_get_name(families[i]), face.c_str()) == 0) {
-        found = face;
+      if (g_ascii_strcasecmp(pango_font_family_get_name(families[i]), name.c_str()) == 0) {
+        found = name;
       }
     }
-    start = end + 1;
+    if (!found.empty()) break;
   }
   g_free(families);
   return found.empty() ? faces : found;

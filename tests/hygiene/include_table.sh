@@ -9,6 +9,8 @@
 #   posix        system headers (<unistd.h>, <sys/wait.h>)
 #   cairo pango gdk-pixbuf glib gtk
 #                the toolkit libraries (gtk covers GDK too)
+#   fontconfig freetype
+#                the font libraries beneath Pango
 #   platform     the platform interfaces, platform/*.h: toolkit-free by their own row below
 #   draw gtk-host test-host
 #                platform/draw/, platform/gtk/, platform/test/
@@ -24,7 +26,7 @@ rules=(
   "board/*                  std platform scene puzzle board facts"
   "app/main.cpp             std platform scene puzzle board app facts gtk-host"
   "app/*                    std platform scene puzzle board app facts"
-  "platform/draw/*          std posix platform draw cairo pango gdk-pixbuf glib"
+  "platform/draw/*          std posix platform draw cairo pango fontconfig freetype gdk-pixbuf glib"
   "platform/gtk/*           std posix platform draw gtk-host gtk cairo pango gdk-pixbuf glib"
   "platform/test/*          std platform draw test-host"
   # The drawing layer's sources that stand beside the interfaces they fill in.
@@ -46,6 +48,8 @@ kind_of() {
     '<cairo'*) echo cairo ;;
     '<pango/'*) echo pango ;;
     '<gdk-pixbuf/'*) echo gdk-pixbuf ;;
+    '<fontconfig/'*) echo fontconfig ;;
+    '<ft2build.h>' | '<freetype/'*) echo freetype ;;
     '<glib'* | '<gio/'* | '<gobject/'*) echo glib ;;
     '<'*'.h>') echo posix ;;
     '<'*) echo std ;;
