@@ -29,6 +29,7 @@ int RunGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::StartFontSetUp();
   const int status = RunGame(argc, argv);
   // Once the window is gone, what text drawing cached goes too, so the exit is clean.
   platform::ReleaseFontCaches();

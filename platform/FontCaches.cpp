@@ -6,6 +6,8 @@
 
 namespace platform {
 
+void StartFontSetUp() { pango_cairo_font_map_get_default(); }
+
 void ReleaseFontCaches() { pango_cairo_font_map_set_default(nullptr); }
 
 }  // namespace platform
