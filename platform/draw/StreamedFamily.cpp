@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
 #include FT_FREETYPE_H
 #include <fontconfig/fcfreetype.h>
 
@@ -22,22 +24,77 @@ namespace {
 
 constexpr char kDataKey[] = "zorvan-streamed-family";
 
+// The file behind a stream, read through a few recently used aligned blocks: the hinter and the
+// metrics read a glyph's entries two bytes at a time, and a system call for each would cost more
+// than all the rest of its loading.
+class BlockReader {
+ public:
+  explicit BlockReader(int file) : file_(file) {}
+  ~BlockReader() { close(file_); }
+  BlockReader(const BlockReader&) = delete;
+  BlockReader& operator=(const BlockReader&) = delete;
+
+  unsigned long Read(unsigned long offset, unsigned char* buffer, unsigned long count) {
+    const unsigned long first = offset / kBlockSize;
+    if (count == 0 || first != (offset + count - 1) / kBlockSize) {
+      return ReadFile(offset, buffer, count);
+    }
+    const Block& block = Cached(first);
+    const unsigned long at = offset - first * kBlockSize;
+    const unsigned long available = block.length > at ? block.length - at : 0;
+    const unsigned long copied = count < available ? count : available;
+    std::memcpy(buffer, block.bytes.data() + at, copied);
+    return copied;
+  }
+
+ private:
+  static constexpr unsigned long kBlockSize = 4096;
+  static constexpr size_t kBlocks = 8;
+  struct Block {
+    unsigned long number = ~0UL;
+    unsigned long length = 0;
+    unsigned long lastUse = 0;
+    std::array<unsigned char, kBlockSize> bytes{};
+  };
+
+  unsigned long ReadFile(unsigned long offset, unsigned char* buffer, unsigned long count) {
+    unsigned long done = 0;
+    while (done < count) {
+      const ssize_t got =
+          pread(file_, buffer + done, count - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<unsigned long>(got);
+    }
+    return done;
+  }
+
+  const Block& Cached(unsigned long number) {
+    Block* oldest = &blocks_[0];
+    for (Block& block : blocks_) {
+      if (block.number == number) {
+        block.lastUse = ++uses_;
+        return block;
+      }
+      if (block.lastUse < oldest->lastUse) oldest = &block;
+    }
+    oldest->number = number;
+    oldest->length = ReadFile(number * kBlockSize, oldest->bytes.data(), kBlockSize);
+    oldest->lastUse = ++uses_;
+    return *oldest;
+  }
+
+  int file_;
+  std::array<Block, kBlocks> blocks_{};
+  unsigned long uses_ = 0;
+};
+
 unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                      unsigned long count) {
   // A count of 0 only asks whether offset can be reached: 0 says yes.
   if (count == 0) return offset <= stream->size ? 0 : 1;
-  const int file = static_cast<int>(stream->descriptor.value);
-  unsigned long done = 0;
-  while (done < count) {
-    const ssize_t got = pread(file, buffer + done, count - done, static_cast<off_t>(offset + done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += static_cast<unsigned long>(got);
-  }
-  return done;
+  return static_cast<BlockReader*>(stream->descriptor.pointer)->Read(offset, buffer, count);
 }
-
-void CloseFile(FT_Stream stream) { close(static_cast<int>(stream->descriptor.value)); }
 
 // A plain face of the family, by its first name as Pango lists it. Variable fonts keep their
 // mapping: cairo sets a font's variation on the FreeType face it is handed, which all sizes and
@@ -63,7 +120,7 @@ class StreamedFont {
       fonts_->fonts[position_] = original_;
       FcPatternDestroy(streamed_);
     }
-    if (face_ != nullptr) FT_Done_Face(face_);  // closes the file through the stream
+    if (face_ != nullptr) FT_Done_Face(face_);
   }
   StreamedFont(const StreamedFont&) = delete;
   StreamedFont& operator=(const StreamedFont&) = delete;
@@ -83,14 +140,13 @@ class StreamedFont {
       if (descriptor >= 0) close(descriptor);
       return false;
     }
-    stream_.descriptor.value = descriptor;
+    reader_ = std::make_unique<BlockReader>(descriptor);
+    stream_.descriptor.pointer = reader_.get();
     stream_.size = static_cast<unsigned long>(info.st_size);
     stream_.read = ReadAt;
-    stream_.close = CloseFile;
     FT_Open_Args args{};
     args.flags = FT_OPEN_STREAM;
     args.stream = &stream_;
-    // On failure FreeType closes the stream itself.
     if (FT_Open_Face(library, &args, index, &face_) != 0) {
       face_ = nullptr;
       return false;
@@ -105,9 +161,10 @@ class StreamedFont {
  private:
   FcFontSet* fonts_;  // the config's; lives as long as the config the owner holds
   int position_;
-  FcPattern* original_ = nullptr;  // the list's reference, held while the duplicate stands in
-  FcPattern* streamed_ = nullptr;  // owned by the list while it stands there
-  FT_StreamRec stream_{};          // read by the face, so a font never moves
+  FcPattern* original_ = nullptr;        // the list's reference, held while the duplicate stands in
+  FcPattern* streamed_ = nullptr;        // owned by the list while it stands there
+  std::unique_ptr<BlockReader> reader_;  // the file, closed after the face is done with it
+  FT_StreamRec stream_{};                // read by the face, so a font never moves
   FT_Face face_ = nullptr;
 };
 
