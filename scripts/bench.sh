@@ -8,10 +8,11 @@ scripts/deps.sh
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZORVAN_TESTS=OFF >/dev/null
 cmake --build build-bench --target zorvan bench_paint bench_solver bench_minimal_window \
-  bench_playback_pace bench_first_frame zorvan_layout
+  bench_playback_pace bench_first_frame bench_child_usage zorvan_layout
 game=build-bench/zorvan
 minimal=build-bench/bench/bench_minimal_window
 probe=build-bench/bench/bench_first_frame
+usage=build-bench/bench/bench_child_usage
 # shellcheck source=tests/support/idle.sh
 source tests/support/idle.sh
 # shellcheck source=tests/support/layout.sh
@@ -80,16 +81,16 @@ wait_idle() {
 }
 
 # One start: program, title. Prints milliseconds to mapped and to the first painted frame (the
-# title strip's tan on screen), CPU seconds until Escape and peak RSS in KiB.
+# title strip's tan on screen), CPU milliseconds until Escape and peak RSS in KiB.
 startup_once() {
   local start id
   start=$(date +%s%N)
-  /usr/bin/time -f "%U %S %M" -o "$work/time" "$1" &
+  "$usage" "$work/usage" "$1" &
   app_pid=$!
   local shown
   shown=$("$probe" "$2" "$start")
   id=$(wait_window "$2")
-  # Escape once the first paint is done and the program, a child of time, idles.
+  # Escape once the first paint is done and the program, a child of the usage probe, idles.
   # The list ends without a newline, so read would report its end as a failure.
   local program
   program=$(cat "/proc/$app_pid/task/$app_pid/children")
@@ -98,7 +99,7 @@ startup_once() {
   xdotool windowfocus --sync "$id" key Escape
   wait "$app_pid"
   app_pid=""
-  awk -v s="$shown" '{printf "%s %.2f %d\n", s, $1 + $2, $3}' "$work/time"
+  awk -v s="$shown" '{printf "%s %.1f %d\n", s, $1, $2}' "$work/usage"
 }
 
 # Start-up instructions of one run until Escape, under callgrind: stable on a busy machine,
@@ -122,7 +123,7 @@ for run in 1 2 3 4 5 6 7; do
   startup_once "$game" Zorvan >>"$work/start.game"
   startup_once "$minimal" Minimal >>"$work/start.minimal"
 done
-echo "start-up runs (ms to mapped, ms to first frame, CPU s, peak RSS KiB): game | minimal"
+echo "start-up runs (ms to mapped, ms to first frame, CPU ms, peak RSS KiB): game | minimal"
 paste -d '|' "$work/start.game" "$work/start.minimal"
 for column in 1 2 3 4; do
   g=$(cut -d' ' -f$column "$work/start.game" | median)
@@ -132,7 +133,7 @@ for column in 1 2 3 4; do
     2) row "start to first painted frame (median of 7)" \
          "$g ms (minimal $m ms, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
     3) row "start-up CPU until Escape (median of 7)" \
-         "$g s (minimal $m s, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
+         "$g ms (minimal $m ms, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
     4) row "peak RSS until Escape (median of 7)" \
          "$g KiB (minimal $m KiB, $(ratio "$g" "$m") x)" "at most 1.10 x minimal" ;;
   esac
