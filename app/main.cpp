@@ -20,6 +20,9 @@ int RunGame(int argc, char** argv) {
     std::fprintf(stderr, "zorvan: %s\n", failure.c_str());
     return 1;
   }
+  // Once GTK is up, not before: GTK starts while the program has one thread (the host changes the
+  // environment for it), and the font set-up then runs on Pango's thread beside the game's own.
+  platform::StartFontSetUp();
   // The one place that asks where the executable stands; everything shipped is found from it.
   CZorvanApp app(host.get(), ShippedFilesIn(platform::GetModuleDirectory()));
   app.InitInstance();
@@ -29,7 +32,6 @@ int RunGame(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::StartFontSetUp();
   const int status = RunGame(argc, argv);
   // Once the window is gone, what text drawing cached goes too, so the exit is clean.
   platform::ReleaseFontCaches();

@@ -4,7 +4,7 @@
 namespace platform {
 
 // Makes the shared font map, which starts reading the system's font configuration on Pango's own
-// thread: it then goes on beside the window system's start instead of holding up the first text.
+// thread: it then goes on beside the rest of the start instead of holding up the first text.
 void StartFontSetUp();
 
 // Drops the shared font map, and with it every font, font set and match cached in it, so that a
