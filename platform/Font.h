@@ -25,11 +25,13 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   const FontDescription& Description() const { return description_; }
-  const FontImpl& Impl() const { return *impl_; }
+  // Made on the first text drawn: finding which face of the list is installed waits for the
+  // system's font configuration, which meanwhile loads beside the rest of the start.
+  const FontImpl& Impl() const;
 
  private:
   FontDescription description_;
-  std::unique_ptr<FontImpl> impl_;
+  mutable std::unique_ptr<FontImpl> impl_;
 };
 
 }  // namespace platform

@@ -74,9 +74,13 @@ PangoFontDescription* Describe(const FontDescription& font) {
 
 }  // namespace
 
-Font::Font(const FontDescription& description)
-    : description_(description), impl_(std::make_unique<FontImpl>(Describe(description))) {}
+Font::Font(const FontDescription& description) : description_(description) {}
 
 Font::~Font() = default;
+
+const FontImpl& Font::Impl() const {
+  if (!impl_) impl_ = std::make_unique<FontImpl>(Describe(description_));
+  return *impl_;
+}
 
 }  // namespace platform
