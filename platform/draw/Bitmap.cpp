@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/draw/BitmapImpl.h"
+#include "platform/draw/PictureDecoder.h"
 
 namespace platform {
 namespace {
@@ -114,31 +115,8 @@ bool JpegIsComplete(const std::string& data) {
          endOfImage > startOfScan;
 }
 
-// The decoder for the kind the header named, fed the bytes already read: naming it spares the
-// library guessing the kind from the system's whole file-type database. A decoder reports some
-// damage (a GIF cut short) with a picture and an error together; only a picture without an
-// error counts.
-GdkPixbuf* DecodeWhole(const std::string& data, FileKind kind) {
-  const char* type = kind == FileKind::Png ? "png" : kind == FileKind::Jpeg ? "jpeg" : "gif";
-  GError* error = nullptr;
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, &error);
-  if (loader == nullptr) {
-    g_error_free(error);
-    return nullptr;
-  }
-  // A loader is closed once whether the bytes made a picture or not.
-  const bool written = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(data.data()),
-                                               data.size(), &error);
-  const bool closed = gdk_pixbuf_loader_close(loader, written ? &error : nullptr);
-  if (!written || !closed) {
-    g_clear_error(&error);
-    g_object_unref(loader);
-    return nullptr;
-  }
-  GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);
-  if (pixbuf != nullptr) g_object_ref(pixbuf);
-  g_object_unref(loader);
-  return pixbuf;
+const char* DecoderName(FileKind kind) {
+  return kind == FileKind::Png ? "png" : kind == FileKind::Jpeg ? "jpeg" : "gif";
 }
 
 // Straight alpha is kept: PremultiplyAlpha converts later, for the pictures that need it.
@@ -200,7 +178,7 @@ Bitmap Bitmap::FromFile(const std::string& path) {
   if (header.kind == FileKind::Jpeg && !JpegIsComplete(data)) return bitmap;
   if (header.kind == FileKind::Png && !PngIsComplete(data)) return bitmap;
   const FileKind kind = header.kind;
-  GdkPixbuf* pixbuf = DecodeWhole(data, kind);
+  GdkPixbuf* pixbuf = DecodePicture(data, DecoderName(kind));
   if (pixbuf == nullptr) return bitmap;
   // Only a PNG with an alpha channel keeps it; gdk-pixbuf gives every GIF one, but a GIF is
   // held opaque like any other picture.
