@@ -15,6 +15,7 @@
 #include "platform/Font.h"
 #include "platform/TextFormat.h"
 #include "platform/draw/TextLayoutCache.h"
+#include "res/GameFacts.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ constexpr Colour kBlack = 0;
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kGold = Rgb(173, 143, 3);
 constexpr Colour kRed = Rgb(255, 0, 0);
-constexpr char kGameFaces[] = "宋体,AR PL UMing CN,AR PL UMing TW,serif";
 
 // Compares every device pixel with expected(x, y); reports how many differ and the first.
 void ExpectDevicePixels(const DrawingContext& dc, const std::function<Colour(int, int)>& expected) {
@@ -200,7 +200,7 @@ TEST(DrawingContextScale, SlantedPenLinesStayUnblended) {
 
 // White text on black; the inked device pixels.
 std::unique_ptr<DrawingContext> DrawTitle(int scale) {
-  static const Font font(FontDescription{kGameFaces, 16, 0, 700});
+  static const Font font(FontDescription{facts::kSceneFaces, 16, 0, 700});
   auto dc = std::make_unique<DrawingContext>(200, 30, scale);
   dc->SelectFont(&font);
   dc->SetTextColor(kWhite);
@@ -253,7 +253,7 @@ TEST(DrawingContextScale, TextIsRenderedAtDeviceResolution) {
 // One cache serves every scale, each with its own shaped line and coverage.
 TEST(DrawingContextScale, TextLayoutCacheKeepsEachScaleApart) {
   platform::TextLayoutCache cache;
-  const Font font(FontDescription{kGameFaces, 16, 12, 400});
+  const Font font(FontDescription{facts::kSceneFaces, 16, 12, 400});
   const int width1 = cache.Get(u"Level 12", font, 1).width;
   const int mask1 = cairo_image_surface_get_width(cache.Get(u"Level 12", font, 1).mask.get());
   const platform::TextLayout& line2 = cache.Get(u"Level 12", font, 2);
