@@ -14,6 +14,8 @@ class DoubleClick {
   void SetSettings(DoubleClickSettings settings) { settings_ = settings; }
   // True when press completes a double click; a third press then starts afresh.
   bool IsSecondPress(const RawPointer& press);
+  // The last press started no double click: the next press is a first one.
+  void Forget() { first_.reset(); }
 
  private:
   struct Press {

@@ -66,8 +66,10 @@ HostRequest WindowCore::Pointer(const RawPointer& event) {
   if (press && doubleClick_.IsSecondPress(event)) return HostRequest::None;
   if (!inClient) {
     if (!press || hit != HitTestResult::Caption) return HostRequest::None;
-    return event.button == PointerButton::Left ? HostRequest::BeginMove
-                                               : HostRequest::SystemMenuAtPointer;
+    if (event.button == PointerButton::Left) return HostRequest::BeginMove;
+    // The menu's grab takes the rest of this click, so the next press is a click of its own.
+    doubleClick_.Forget();
+    return HostRequest::SystemMenuAtPointer;
   }
   const int32_t flag = event.button == PointerButton::Left ? kMouseLeftButton : kMouseRightButton;
   const int32_t keyState = press ? (event.keyState | flag) : (event.keyState & ~flag);

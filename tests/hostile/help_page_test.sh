@@ -38,9 +38,9 @@ Exec=$home/bin/browser %u
 MimeType=text/html;
 EOF
 printf '[Default Applications]\ntext/html=standin-browser.desktop\n' >"$home/.config/mimeapps.list"
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-
+# After start_xvfb, whose session has a config home of its own.
 start_xvfb
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 if ! read_layout "$layout_tool"; then
   fail "no layout from $layout_tool"
   finish

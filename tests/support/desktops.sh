@@ -20,9 +20,39 @@ start_openbox() {
 }
 
 weston_ready() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && grep -q 'launching.*desktop-shell' "$work/weston.log"; }
-# weston's screen fills the X screen, so its output window stands at the X root's origin and
-# Wayland positions are X positions. The scale, when given, is the output's (1 when not); the
-# X screen must hold the screen times the scale.
+# weston's output is a window at the X root's origin, so Wayland positions are X positions. It
+# leaves a strip of the X screen free on the right: weston moves its seat by the deltas of X
+# motion and sets it only when the pointer enters the output, so the pointer leaves the output
+# and comes back in, and the seat stands where the X pointer does.
+weston_strip=64
+# The pointer out of weston's output and back in at a screen point.
+enter_output() {
+  xdo mousemove $((screen_width - weston_strip / 2)) $((screen_height / 2))
+  xdo mousemove "$1" "$2"
+}
+# weston's pointer shows at a screen point: on the white screen only the pointer is not white,
+# and its image starts a pixel or two above and left of its hot spot.
+pointer_shown_at() {
+  local box
+  shoot || return 1
+  box=$(convert "$work/shot.png" -crop "$((screen_width - weston_strip))x$screen_height+0+0" +repage \
+    -fill black +opaque white -fill white -opaque white -negate -format %@ info: 2>/dev/null)
+  [[ "$box" =~ ^[0-9]+x[0-9]+\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  local dx=$((BASH_REMATCH[1] - $1)) dy=$((BASH_REMATCH[2] - $2))
+  [ "${dx#-}" -le 6 ] && [ "${dy#-}" -le 6 ]
+}
+# The seat where the X pointer is: out and in until weston's pointer shows at the point it came
+# back to; a missed enter at weston's start shows as a pointer elsewhere.
+seat_follows_pointer() {
+  local try
+  for try in 1 2 3; do
+    enter_output "$1" "$2"
+    wait_for 2 pointer_shown_at "$1" "$2" && return 0
+  done
+  return 1
+}
+# The scale, when given, is the output's (1 when not); the X screen must hold the screen times
+# the scale.
 start_weston() {
   local scale=${1:-1}
   export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=zorvan-test GDK_BACKEND=wayland
@@ -41,11 +71,16 @@ startup-animation=none
 focus-animation=none
 INI
   weston --backend=x11-backend.so --use-pixman --config="$work/weston.ini" \
-    --socket="$WAYLAND_DISPLAY" --width=$((screen_width / scale)) \
+    --socket="$WAYLAND_DISPLAY" --width=$(((screen_width - weston_strip) / scale)) \
     --height=$((screen_height / scale)) --scale="$scale" >"$work/weston.log" 2>&1 &
   pids+=($!)
   if ! wait_for 10 weston_ready; then
     echo "FAIL: weston did not start"
+    cat "$work/weston.log"
+    exit 1
+  fi
+  if ! seat_follows_pointer 100 100; then
+    echo "FAIL: weston's pointer does not follow the X pointer"
     cat "$work/weston.log"
     exit 1
   fi

@@ -12,9 +12,52 @@ point_at() {
   read -r x y <<<"$1"
   xdo mousemove $((X + 1 + x)) $((Y + 1 + y))
 }
+
+# The desktop's double-click limits as GTK reads them, read on the first click, once the test
+# has set up its desktop: milliseconds and pixels.
+double_click_ms=""
+double_click_px=""
+read_double_click() {
+  [ -n "$double_click_ms" ] && return 0
+  read -r double_click_ms double_click_px < <(ASAN_OPTIONS=detect_leaks=0 "$ZORVAN_PRINT_DOUBLE_CLICK")
+  [ -n "$double_click_px" ] || {
+    fail "no double-click limits from '${ZORVAN_PRINT_DOUBLE_CLICK:-}'"
+    finish
+  }
+}
+now_ms() { echo $((${EPOCHREALTIME//[!0-9]/} / 1000)); }
+# The last click's screen point and time: "x y ms".
+last_click=""
+# A click of the left button at a screen point that is a click of its own: the same spot as the
+# click before is left alone until the desktop's double-click time has passed.
+click_alone() {
+  local x=$1 y=$2 lx ly lt dx dy wait_ms
+  read_double_click
+  if [ -n "$last_click" ]; then
+    read -r lx ly lt <<<"$last_click"
+    dx=$((x - lx))
+    dy=$((y - ly))
+    wait_ms=$((lt + double_click_ms + 100 - $(now_ms)))
+    if [ "${dx#-}" -le "$double_click_px" ] && [ "${dy#-}" -le "$double_click_px" ] && [ "$wait_ms" -gt 0 ]; then
+      sleep "$((wait_ms / 1000)).$(printf '%03d' $((wait_ms % 1000)))"
+    fi
+  fi
+  xdo mousemove "$x" "$y" click 1
+  last_click="$x $y $(now_ms)"
+}
 click_client() {
+  local x y
+  read -r x y <<<"$1"
+  click_alone $((X + 1 + x)) $((Y + 1 + y))
+}
+# A double click at a client point: the desktop's double-click time must be well above the
+# tenth of a second between the two clicks (set_double_click_time).
+double_click_client() {
+  local x y
   point_at "$1"
-  xdo click 1
+  xdo click --repeat 2 --delay 100 1
+  read -r x y <<<"$1"
+  last_click="$((X + 1 + x)) $((Y + 1 + y)) $(now_ms)"
 }
 # A left click on the middle of a control of the layout.
 click_on() { click_client "$(centre "$1")"; }

@@ -49,6 +49,9 @@ start_xvfb() {
   fi
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY GDK_BACKEND=x11 NO_AT_BRIDGE=1
+  # The desktop's settings are the session's own, not those of whoever runs the tests.
+  export XDG_CONFIG_HOME="$work/config"
+  mkdir -p "$XDG_CONFIG_HOME"
   # In a sanitizer build fontconfig's cache, kept for the life of the process, is no leak of
   # ours, nor is the thread attribute buffer the C library loses as a thread starts.
   printf 'leak:libfontconfig.so\nleak:__pthread_getattr_np\n' >"$work/lsan.supp"
@@ -56,6 +59,13 @@ start_xvfb() {
 }
 
 xdo() { timeout 5 xdotool "$@"; }
+
+# Sets the desktop's double-click time, in milliseconds, for programs started afterwards: GTK
+# reads it from its settings file where no settings daemon runs.
+set_double_click_time() {
+  mkdir -p "$XDG_CONFIG_HOME/gtk-3.0"
+  printf '[Settings]\ngtk-double-click-time=%s\n' "$1" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
+}
 
 # The first visible window whose name matches the pattern, in $found.
 found=""

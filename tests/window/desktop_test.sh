@@ -23,7 +23,11 @@ source "$support/gestures.sh"
 start_xvfb
 case "$desktop_kind" in
   bare) ;;
-  openbox) start_openbox ;;
+  openbox)
+    start_openbox
+    # A double-click time players raise for ease of use: two clicks a second apart are quick.
+    set_double_click_time 2000
+    ;;
   wayland)
     start_weston
     # The game's side of the protocol, for its application id.
@@ -112,6 +116,17 @@ open_menu() {
 if open_menu; then pass "a right click on the title strip opens the menu at the pointer"; else fail "no menu after a right click on the title strip"; fi
 xdo key Escape
 if wait_for 3 strip_shows $((px + 20)) $((py + 8)) && ! is_gone; then pass "Escape closes the menu, not the game"; else fail "the menu stayed, or the game ended"; fi
+
+if [ "$desktop_kind" = openbox ]; then
+  # --- The click that opened the menu starts no double click: a right click at the same spot a
+  # second later, well inside the desktop's double-click time, opens the menu again.
+  read_double_click
+  if [ "$double_click_ms" = 2000 ]; then pass "GTK's double-click time is 2000 ms"; else fail "GTK's double-click time is $double_click_ms ms, not 2000"; fi
+  sleep 1
+  if open_menu; then pass "a right click a second after the menu closed opens it again"; else fail "no menu after a second right click at the same spot"; fi
+  xdo key Escape
+  wait_for 3 strip_shows $((px + 20)) $((py + 8))
+fi
 
 if [ "$desktop_kind" = openbox ]; then
   # --- Minimize iconifies; activating the window brings it back, painted afresh.

@@ -30,7 +30,7 @@ zorvan="$folder/$(basename "$built")"
 
 # --- A stand-in default browser in a home of its own: it writes down what it is asked to open.
 home="$work/home"
-mkdir -p "$home/data/applications" "$home/config"
+mkdir -p "$home/data/applications"
 cat >"$home/browser.sh" <<EOF
 #!/bin/sh
 printf '%s\n' "\$@" >>"$home/opened"
@@ -44,12 +44,14 @@ Exec=$home/browser.sh %u
 MimeType=text/html;x-scheme-handler/file;
 NoDisplay=true
 EOF
-cat >"$home/config/mimeapps.list" <<EOF
+cat >"$XDG_CONFIG_HOME/mimeapps.list" <<EOF
 [Default Applications]
 text/html=zorvan-test-browser.desktop
 x-scheme-handler/file=zorvan-test-browser.desktop
 EOF
-export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
+export HOME="$home" XDG_DATA_HOME="$home/data"
+# Double clicks of a tenth of a second are double clicks however slow the machine.
+set_double_click_time 2000
 
 # --- Where the controls and the pieces of a game of three disks stand, as the game lays them out.
 if ! read_layout "$layout_tool" 3; then
@@ -107,16 +109,16 @@ fi
 if game_goes_on; then pass "the game goes on after Info"; else fail "the game ended or stopped answering after Info"; fi
 
 # --- A double click on Info opens the page once. A later single click is the sentinel: once its
-# page has arrived, a second page from the double click would have arrived before it.
+# page has arrived, a second page from the double click would have arrived before it. It hits
+# Info beyond the double-click distance from the double click, so it is a click of its own.
 opened_count() { wc -l <"$home/opened" 2>/dev/null || echo 0; }
 count_is() { [ "$(opened_count)" -ge "$1" ]; }
 before=$(opened_count)
-point_at "$(centre info)"
-xdo click --repeat 2 --delay 100 1
-# Beyond the desktop's double-click time (400 ms unless the settings say otherwise).
+read -r ix iy <<<"$(centre info)"
+double_click_client "$ix $iy"
 wait_for 5 count_is $((before + 1))
-sleep 0.5
-xdo click 1
+read_double_click
+click_client "$((ix + double_click_px + 20)) $iy"
 if wait_for 5 count_is $((before + 2)) && [ "$(opened_count)" = $((before + 2)) ]; then
   pass "a double click on Info opens the help page once"
 else
@@ -136,8 +138,7 @@ fi
 read -r lx ly <<<"$(centre level3)"
 shoot
 level4_before=$(client_pixel "$(centre level4)")
-point_at "$((lx - 10)) $((ly - 5))"
-xdo click --repeat 2 --delay 100 1
+double_click_client "$((lx - 10)) $((ly - 5))"
 if wait_for 3 shows_other_than "$(centre level4)" "$level4_before"; then pass "a double click on New Game shows the levels"; else fail "a double click on New Game changed nothing"; fi
 shoot
 level4_idle=$(client_pixel "$(centre level4)")
