@@ -93,8 +93,8 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
   panel.id = kBoardId;
   panel.role = AccessibleRole::Panel;
   panel.name = kBoardName;
-  if (board.HeldDisk != nullptr)
-    panel.name += kHoldingPrefix + Number(board.State->TopDisk(board.HeldFromPeg));
+  if (board.HeldDisk() != nullptr)
+    panel.name += kHoldingPrefix + Number(board.State->TopDisk(board.HeldFromPeg()));
   panel.rect = board.AbsoluteRect();
   const bool boardFocused = m_Focus.Focused() == &board;
   const int32_t columnWidth = (board.Right - board.Left) / kPegCount;
@@ -107,14 +107,14 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
     const auto& slots = board.State->Pegs[static_cast<size_t>(peg)];
     size_t standing = 0;
     while (standing < slots.size() && slots[standing] != 0) ++standing;
-    if (board.HeldDisk != nullptr && peg == board.HeldFromPeg) --standing;
+    if (board.HeldDisk() != nullptr && peg == board.HeldFromPeg()) --standing;
     for (size_t slot = 0; slot < standing; ++slot) node.name += u" " + Number(slots[slot]);
     if (standing == 0) node.name += u" " + std::u16string(kEmptyPeg);
     const Rect area = panel.rect;
     node.rect = Rect{area.left + peg * columnWidth, area.top, area.left + (peg + 1) * columnWidth,
                      area.bottom};
     node.focusable = true;
-    node.focused = boardFocused && peg == board.KeyPeg;
+    node.focused = boardFocused && peg == board.KeyPeg();
     node.activatable = true;
     panel.children.push_back(std::move(node));
   }

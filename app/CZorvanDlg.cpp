@@ -133,6 +133,14 @@ bool CZorvanDlg::OnSysCommand(int id) {
   return true;
 }
 
-void CZorvanDlg::OnOK() { m_pHost->EndDialog(platform::kDialogOk); }
+void CZorvanDlg::OnOK() {
+  // With a control focused Enter acts on it as Space does, as in every dialog; with none it
+  // ends the game.
+  if (m_Focus.Focused() != nullptr) {
+    OnKey(platform::KeyPress{platform::Key::Space, 0});
+  } else {
+    m_pHost->EndDialog(platform::kDialogOk);
+  }
+}
 
 void CZorvanDlg::OnCancel() { m_pHost->EndDialog(platform::kDialogCancel); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ShippedFiles.h"
@@ -69,7 +70,19 @@ class CZorvanDlg : public platform::WindowClient {
   // One tick of the solver's playback.
   void StepPlayback();
 
-  // The commands behind the buttons; sender is the control that raised the event.
+  // The game's commands, whichever input asks: the buttons' handlers below, the keys and the
+  // assistive technology's actions all come here, and the board decides what may happen now.
+  void NewGame();
+  // A game of disks disks, on the game screen.
+  void ChooseLevel(int32_t disks);
+  void BackToMenu();
+  void AutoSolve();
+  // Takes back the player's latest move on the game screen, unless a disk is held or playing.
+  void Undo();
+  void Help();
+  void Quit();
+
+  // The buttons' handlers; sender is the control that raised the event.
   void OnQuit(ATObject* sender, ATMouseEventArgs* args);
   void OnAutoSolve(ATObject* sender, ATMouseEventArgs* args);
   void OnButtonHover(ATObject* sender, ATMouseEventArgs* args);
@@ -79,10 +92,18 @@ class CZorvanDlg : public platform::WindowClient {
   void OnBackToMenu(ATObject* sender, ATMouseEventArgs* args);
   void OnInfo(ATObject* sender, ATMouseEventArgs* args);
 
-  // Makes screen the active one, without keyboard focus until the next key, and says so.
+  // Makes screen the active one, without keyboard focus until the next key, and says so. A disk
+  // held by the mouse or the keys goes back.
   void ShowScreen(ATControlContainer* screen);
   // The keyboard focus stops of a screen, in reading order, the close button last.
   std::vector<ATControl*> FocusStops(const ATControlContainer* screen) const;
+
+  // The control that has the keyboard focus on the active screen; null when none.
+  const ATControl* Focused() const { return m_Focus.Focused(); }
+  // Every control by the name the tests and the layout tool use: "title_bar", "close", "back",
+  // "bar", "separator", "background", "board", "auto_solve", "menu_background", "new_game",
+  // "info", "quit", then "level3" to "level12".
+  std::vector<std::pair<std::string, ATControl*>> NamedControls() const;
 
   // The dialog owns the whole scene through these members: every control is owned here and
   // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
@@ -121,6 +142,7 @@ class CZorvanDlg : public platform::WindowClient {
   std::unique_ptr<ATControlContainer> m_pLevelScreen;
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
 
+ private:
   FocusChain m_Focus;             // the active screen's stops; lends its controls
   bool m_KeyboardLast = false;    // the keys, not the pointer, were used last
   bool m_BoardWasSolved = false;  // the position was solved when last looked at
@@ -129,7 +151,6 @@ class CZorvanDlg : public platform::WindowClient {
   const std::string m_HelpAddress;             // empty when unknown
   const std::string m_AboutIcon;               // empty when unknown
 
- private:
   const std::unique_ptr<PictureSource> m_pPictures;
   // The main menu's column: three buttons of bw x bh with their handlers.
   void BuildMenuButtons(int32_t bw, int32_t bh);

@@ -14,14 +14,36 @@ std::u16string Digits(int32_t number) {
 
 }  // namespace
 
-void CZorvanDlg::OnQuit(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { m_pHost->PostQuit(0); }
+void CZorvanDlg::NewGame() { ShowScreen(m_pLevelScreen.get()); }
 
-void CZorvanDlg::OnAutoSolve(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
+void CZorvanDlg::ChooseLevel(int32_t disks) {
+  // Ends any playback too: the next tick finds nothing to play and stops the timer.
+  m_pBoard->StartGame(disks);
+  ShowScreen(m_pGameScreen.get());
+}
+
+void CZorvanDlg::BackToMenu() { ShowScreen(m_pMenuScreen.get()); }
+
+void CZorvanDlg::AutoSolve() {
   m_pBoard->StartAutoSolve();
   // Setting the running timer again replaces it: a second click still ticks once per period.
   m_pHost->SetTimer(kStepTimerId, kStepTimerPeriodMs);
   SceneChanged();
 }
+
+void CZorvanDlg::Undo() {
+  if (m_pActiveScreen == m_pGameScreen.get()) m_pBoard->UndoMove();
+}
+
+void CZorvanDlg::Help() {
+  if (!m_HelpAddress.empty()) m_pHost->OpenAddress(m_HelpAddress);
+}
+
+void CZorvanDlg::Quit() { m_pHost->PostQuit(0); }
+
+void CZorvanDlg::OnQuit(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { Quit(); }
+
+void CZorvanDlg::OnAutoSolve(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { AutoSolve(); }
 
 void CZorvanDlg::OnButtonHover(ATObject* sender, ATMouseEventArgs* /*args*/) {
   auto* button = static_cast<ATImageControl*>(sender);
@@ -35,38 +57,29 @@ void CZorvanDlg::OnButtonNormal(ATObject* sender, ATMouseEventArgs* /*args*/) {
   m_pHost->Invalidate(button->AbsoluteRect());
 }
 
-void CZorvanDlg::OnNewGame(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
-  ShowScreen(m_pLevelScreen.get());
-}
+void CZorvanDlg::OnNewGame(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { NewGame(); }
 
 void CZorvanDlg::OnLevelChosen(ATObject* sender, ATMouseEventArgs* /*args*/) {
-  const auto* button = static_cast<const ATImageControl*>(sender);
   int32_t disks = kFewestDisks;
   for (int i = 0; i < kLevelCount; ++i) {
-    if (m_pLevelButtons[static_cast<size_t>(i)].get() == button) {
+    if (m_pLevelButtons[static_cast<size_t>(i)].get() == sender) {
       disks = i + kFewestDisks;
       break;
     }
   }
-  // Ends any playback too: the next tick finds nothing to play and stops the timer.
-  m_pBoard->StartGame(disks);
-  ShowScreen(m_pGameScreen.get());
+  ChooseLevel(disks);
 }
 
-void CZorvanDlg::OnBackToMenu(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
-  ShowScreen(m_pMenuScreen.get());
-}
+void CZorvanDlg::OnBackToMenu(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { BackToMenu(); }
 
-void CZorvanDlg::OnInfo(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) {
-  if (!m_HelpAddress.empty()) m_pHost->OpenAddress(m_HelpAddress);
-}
+void CZorvanDlg::OnInfo(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { Help(); }
 
 void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   // Left by a key, the focused button drops the hover look the focus gave it; left by a click,
   // it keeps the pointer's until the pointer next moves on its screen.
   ATControl* focused = m_Focus.Focused();
   if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
-  m_pBoard->CancelLift();
+  m_pBoard->CancelHeld();
   m_pBoard->ShowMarker(false);
   m_pActiveScreen = screen;
   m_Focus.SetStops(FocusStops(screen));
@@ -93,6 +106,28 @@ std::vector<ATControl*> CZorvanDlg::FocusStops(const ATControlContainer* screen)
     return stops;
   }
   return {m_pAutoSolveButton.get(), m_pBackButton.get(), m_pBoard.get(), m_pCloseButton.get()};
+}
+
+std::vector<std::pair<std::string, ATControl*>> CZorvanDlg::NamedControls() const {
+  std::vector<std::pair<std::string, ATControl*>> controls{
+      {"title_bar", m_pTitleBar.get()},
+      {"close", m_pCloseButton.get()},
+      {"back", m_pBackButton.get()},
+      {"bar", m_pBarControl.get()},
+      {"separator", m_pSeparator.get()},
+      {"background", m_pBackgroundControl.get()},
+      {"board", m_pBoard.get()},
+      {"auto_solve", m_pAutoSolveButton.get()},
+      {"menu_background", m_pMenuBackgroundControl.get()},
+      {"new_game", m_pNewGameButton.get()},
+      {"info", m_pInfoButton.get()},
+      {"quit", m_pQuitButton.get()},
+  };
+  for (int i = 0; i < kLevelCount; ++i) {
+    controls.emplace_back("level" + std::to_string(i + kFewestDisks),
+                          m_pLevelButtons[static_cast<size_t>(i)].get());
+  }
+  return controls;
 }
 
 void CZorvanDlg::StepPlayback() {

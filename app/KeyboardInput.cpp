@@ -41,13 +41,13 @@ void CZorvanDlg::OnKey(const KeyPress& key) {
 
 bool CZorvanDlg::DoShortcut(const KeyPress& key) {
   if (key.key == Key::F1 && key.Only(0)) {
-    OnInfo(nullptr, nullptr);
+    Help();
   } else if (key.key == Key::N && key.Only(platform::kKeyControl)) {
-    OnNewGame(nullptr, nullptr);
+    NewGame();
   } else if (key.key == Key::Q && key.Only(platform::kKeyControl)) {
-    OnQuit(nullptr, nullptr);
+    Quit();
   } else if (key.key == Key::Z && key.Only(platform::kKeyControl)) {
-    if (m_pActiveScreen == m_pGameScreen.get()) m_pBoard->UndoMove();
+    Undo();
   } else {
     return false;
   }
@@ -75,10 +75,14 @@ void CZorvanDlg::DoNavigationKey(const KeyPress& key) {
       if (plain) m_Focus.Move(FocusDirection::Down);
       break;
     case Key::Space:
+      if (!plain) return;
+      if (before != nullptr) {
+        ActivateFocused();
+        return;
+      }
       // The first Space on a screen only shows where the focus is.
-      if (plain && before == nullptr) m_Focus.Next();
-      if (plain && before != nullptr) ActivateFocused();
-      return;
+      m_Focus.Next();
+      break;
     default:
       return;
   }

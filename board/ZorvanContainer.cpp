@@ -20,10 +20,10 @@ ZorvanContainer::ZorvanContainer(int32_t left, int32_t top, int32_t right, int32
 void ZorvanContainer::StartGame(int32_t n) {
   DraggedDisk = nullptr;
   DragFromPeg = -1;
-  HeldDisk = nullptr;
-  HeldFromPeg = -1;
-  KeyPeg = 0;
-  History.Clear();
+  heldDisk_ = nullptr;
+  heldFromPeg_ = -1;
+  keyPeg_ = 0;
+  history_.Clear();
   // The old queue belongs to the old position; playing it on the new one would be nonsense.
   MoveQueue.clear();
   AutoSolving = false;
@@ -76,7 +76,7 @@ void ZorvanContainer::PlaceDisks() {
       y -= DiskHeight;
     }
   }
-  if (HeldDisk != nullptr) PlaceHeldDisk();
+  if (heldDisk_ != nullptr) PlaceHeldDisk();
 }
 
 void ZorvanContainer::InvalidateBoard() {
@@ -88,9 +88,16 @@ void ZorvanContainer::InvalidateArea(const Rect& rect) {
   if (RequestRepaint && !area.IsEmpty()) RequestRepaint(area);
 }
 
+ZorvanContainer::Interaction ZorvanContainer::CurrentInteraction() const {
+  if (AutoSolving) return Interaction::Playback;
+  if (DraggedDisk != nullptr) return Interaction::MouseDrag;
+  if (heldDisk_ != nullptr) return Interaction::KeyLift;
+  return Interaction::Idle;
+}
+
 void ZorvanContainer::StartAutoSolve() {
-  CancelLift();
-  History.Clear();
+  CancelHeld();
+  history_.Clear();
   AutoSolving = true;
   MoveQueue.clear();
   State->Solve(MoveQueue);
@@ -130,7 +137,7 @@ void ZorvanContainer::PaintPegs(platform::DrawingContext* dc) const {
 void ZorvanContainer::Paint(ATPaintEventArgs* args) {
   if (IntersectsRect(args->ClipRect)) {
     PaintPegs(args->DC);
-    if (MarkerVisible) PaintMarker(args->DC);
+    if (markerVisible_) PaintMarker(args->DC);
   }
   ATControlContainer::Paint(args);
 }
@@ -138,8 +145,9 @@ void ZorvanContainer::Paint(ATPaintEventArgs* args) {
 void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
   // The hand takes over from the keys.
   CancelLift();
-  // Any button picks: the window passes right presses here too.
-  if (!Children().empty() && !AutoSolving) {
+  // Any button picks: the window passes right presses here too. A second button pressed during
+  // a drag picks nothing: the first drag goes on.
+  if (!Children().empty() && CurrentInteraction() == Interaction::Idle) {
     const int32_t column = ColumnAt(args->X);
     const int32_t top = column < 0 ? 0 : State->TopDisk(column);
     if (top != 0 && PtInRect(Disks[top - 1]->AbsoluteRect(), args->X, args->Y)) {
@@ -187,6 +195,14 @@ void ZorvanContainer::OnMouseLeave(ATMouseEventArgs* args) {
   ATControlContainer::OnMouseLeave(args);
   // DragFromPeg keeps its value until the next drop or game; nothing reads it meanwhile.
   if (DraggedDisk != nullptr) EndDrag();
+}
+
+void ZorvanContainer::CancelHeld() {
+  CancelLift();
+  if (DraggedDisk != nullptr) {
+    DragFromPeg = -1;
+    EndDrag();
+  }
 }
 
 void ZorvanContainer::EndDrag() {

@@ -38,14 +38,10 @@ class ZorvanContainer : public ATControlContainer {
   bool AutoSolving = false;
   PegMoveQueue MoveQueue;
 
-  // Keyboard play: the peg the keys have chosen, whether its marker shows, and the disk lifted
-  // from HeldFromPeg (one of Disks, drawn above the pegs) while the keys carry it.
-  int32_t KeyPeg = 0;
-  bool MarkerVisible = false;
-  DiskControl* HeldDisk = nullptr;
-  int32_t HeldFromPeg = -1;
-  // The player's moves since the game or the last playback began; the solver's are not here.
-  MoveHistory History;
+  // What the player's hands are doing with the board; at most one of these at a time, and every
+  // input path asks the board before it moves a disk.
+  enum class Interaction { Idle, MouseDrag, KeyLift, Playback };
+  Interaction CurrentInteraction() const;
 
   // What Space did on the board.
   enum class KeyResult { Lifted, Moved, PutBack, Refused, Ignored };
@@ -58,7 +54,8 @@ class ZorvanContainer : public ATControlContainer {
   // The part of rect (absolute) that lies on the board.
   void InvalidateArea(const Rect& rect);
 
-  // Plans every move from the current position into MoveQueue and marks playback as running.
+  // Plans every move from the current position into MoveQueue and marks playback as running. A
+  // disk held by the mouse or the keys goes back first, with nothing recorded.
   void StartAutoSolve();
   // Plays the front move; false once playback has ended.
   bool StepAutoSolve();
@@ -69,14 +66,23 @@ class ZorvanContainer : public ATControlContainer {
   // Left or right by one, stopping at the outer pegs.
   void StepPeg(int32_t delta);
   // Lifts the chosen peg's top disk, or drops the lifted one on the chosen peg under the rule
-  // of a drag; nothing during playback.
+  // of a drag; nothing during playback or a mouse drag.
   KeyResult LiftOrDrop();
   // Puts a lifted disk back where it came from.
   void CancelLift();
-  // Takes back the player's latest move; false during playback or with nothing to take back.
+  // Puts back whatever disk the mouse or the keys hold, recording nothing.
+  void CancelHeld();
+  // Takes back the player's latest move; false during playback, while a disk is held, or with
+  // nothing to take back.
   bool UndoMove();
   // Every disk on the goal peg.
   bool IsSolved() const;
+
+  int32_t KeyPeg() const { return keyPeg_; }
+  bool MarkerVisible() const { return markerVisible_; }
+  // The disk the keys carry, one of Disks; null when none.
+  const DiskControl* HeldDisk() const { return heldDisk_; }
+  int32_t HeldFromPeg() const { return heldFromPeg_; }
 
   void Paint(ATPaintEventArgs* args) override;
   void OnMouseDown(ATMouseEventArgs* args) override;
@@ -95,4 +101,13 @@ class ZorvanContainer : public ATControlContainer {
   void PlayerMove(int32_t fromPeg, int32_t toPeg);
   // Puts every piece back where the position says and forgets the drag.
   void EndDrag();
+
+  // Keyboard play: the peg the keys have chosen, whether its marker shows, and the disk lifted
+  // from heldFromPeg_ (one of Disks, drawn above the pegs) while the keys carry it.
+  int32_t keyPeg_ = 0;
+  bool markerVisible_ = false;
+  DiskControl* heldDisk_ = nullptr;
+  int32_t heldFromPeg_ = -1;
+  // The player's moves since the game or the last playback began; the solver's are not here.
+  MoveHistory history_;
 };

@@ -17,55 +17,56 @@ constexpr int32_t kMarkerHeight = 8;
 }  // namespace
 
 void ZorvanContainer::ShowMarker(bool visible) {
-  if (MarkerVisible == visible) return;
-  MarkerVisible = visible;
+  if (markerVisible_ == visible) return;
+  markerVisible_ = visible;
   InvalidateBoard();
 }
 
 void ZorvanContainer::ChoosePeg(int32_t peg) {
   if (peg < 0 || peg >= kPegCount) return;
-  KeyPeg = peg;
-  if (HeldDisk != nullptr) PlaceHeldDisk();
+  keyPeg_ = peg;
+  if (heldDisk_ != nullptr) PlaceHeldDisk();
   InvalidateBoard();
 }
 
 void ZorvanContainer::StepPeg(int32_t delta) {
-  ChoosePeg(std::clamp(KeyPeg + delta, 0, kPegCount - 1));
+  ChoosePeg(std::clamp(keyPeg_ + delta, 0, kPegCount - 1));
 }
 
 ZorvanContainer::KeyResult ZorvanContainer::LiftOrDrop() {
-  if (AutoSolving || DraggedDisk != nullptr) return KeyResult::Ignored;
-  if (HeldDisk == nullptr) {
-    const int32_t top = State->TopDisk(KeyPeg);
+  const Interaction now = CurrentInteraction();
+  if (now != Interaction::Idle && now != Interaction::KeyLift) return KeyResult::Ignored;
+  if (now == Interaction::Idle) {
+    const int32_t top = State->TopDisk(keyPeg_);
     if (top == 0) return KeyResult::Ignored;
-    HeldDisk = Disks[static_cast<size_t>(top - 1)];
-    HeldFromPeg = KeyPeg;
+    heldDisk_ = Disks[static_cast<size_t>(top - 1)];
+    heldFromPeg_ = keyPeg_;
     PlaceHeldDisk();
     InvalidateBoard();
     return KeyResult::Lifted;
   }
   KeyResult result = KeyResult::PutBack;
-  if (KeyPeg != HeldFromPeg) {
-    result = State->CanMove(HeldFromPeg, KeyPeg) ? KeyResult::Moved : KeyResult::Refused;
-    if (result == KeyResult::Moved) PlayerMove(HeldFromPeg, KeyPeg);
+  if (keyPeg_ != heldFromPeg_) {
+    result = State->CanMove(heldFromPeg_, keyPeg_) ? KeyResult::Moved : KeyResult::Refused;
+    if (result == KeyResult::Moved) PlayerMove(heldFromPeg_, keyPeg_);
   }
   CancelLift();
   return result;
 }
 
 void ZorvanContainer::CancelLift() {
-  if (HeldDisk == nullptr) return;
-  HeldDisk = nullptr;
-  HeldFromPeg = -1;
+  if (heldDisk_ == nullptr) return;
+  heldDisk_ = nullptr;
+  heldFromPeg_ = -1;
   PlaceDisks();
   InvalidateBoard();
 }
 
 bool ZorvanContainer::UndoMove() {
-  if (AutoSolving) return false;
-  const std::optional<PegMove> back = History.TakeBack();
+  // A held disk would land on the position the undo leaves, not the one it was lifted from.
+  if (CurrentInteraction() != Interaction::Idle) return false;
+  const std::optional<PegMove> back = history_.TakeBack();
   if (!back) return false;
-  CancelLift();
   State->Move(back->FromPeg, back->ToPeg);
   PlaceDisks();
   InvalidateBoard();
@@ -78,21 +79,21 @@ bool ZorvanContainer::IsSolved() const {
 }
 
 void ZorvanContainer::PlayerMove(int32_t fromPeg, int32_t toPeg) {
-  if (State->Move(fromPeg, toPeg)) History.Record(PegMove{fromPeg, toPeg});
+  if (State->Move(fromPeg, toPeg)) history_.Record(PegMove{fromPeg, toPeg});
 }
 
 void ZorvanContainer::PlaceHeldDisk() {
-  const int32_t x = PegBase[static_cast<size_t>(KeyPeg)].x;
-  HeldDisk->CenterX = x;
-  HeldDisk->CenterY = DiskHeight / 2;
-  HeldDisk->Left = x - HeldDisk->Width / 2;
-  HeldDisk->Right = x + HeldDisk->Width / 2;
-  HeldDisk->Top = 0;
-  HeldDisk->Bottom = 2 * (DiskHeight / 2);
+  const int32_t x = PegBase[static_cast<size_t>(keyPeg_)].x;
+  heldDisk_->CenterX = x;
+  heldDisk_->CenterY = DiskHeight / 2;
+  heldDisk_->Left = x - heldDisk_->Width / 2;
+  heldDisk_->Right = x + heldDisk_->Width / 2;
+  heldDisk_->Top = 0;
+  heldDisk_->Bottom = 2 * (DiskHeight / 2);
 }
 
 void ZorvanContainer::PaintMarker(platform::DrawingContext* dc) const {
-  const Point& base = PegBase[static_cast<size_t>(KeyPeg)];
+  const Point& base = PegBase[static_cast<size_t>(keyPeg_)];
   const int32_t x = Left + OriginX + base.x;
   const int32_t top = Top + OriginY + base.y + kMarkerGap;
   const Rect marker{x - kMarkerHalfWidth, top, x + kMarkerHalfWidth, top + kMarkerHeight};

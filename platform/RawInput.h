@@ -31,7 +31,7 @@ struct DoubleClickSettings {
 enum class HostRequest {
   None,
   BeginMove,            // with the press just handed in
-  SystemMenuAtPointer,  // for the press just handed in
+  SystemMenuAtPointer,  // for the release just handed in
   SystemMenuAtCorner,
   Minimize,
 };

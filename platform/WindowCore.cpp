@@ -61,20 +61,31 @@ HostRequest WindowCore::Pointer(const RawPointer& event) {
   // The middle button reaches no one; its state still travels in the flags.
   if (event.button == PointerButton::Middle) return HostRequest::None;
   const bool press = event.kind == RawPointer::Kind::Press;
+  if (press && event.button == PointerButton::Right) {
+    rightClickOnCaption_ = !inClient && hit == HitTestResult::Caption;
+  }
   // A double click's second press gets the default processing, which does nothing: the client
   // takes no double clicks, and the caption's would maximise a window that cannot be.
   if (press && doubleClick_.IsSecondPress(event)) return HostRequest::None;
-  if (!inClient) {
-    if (!press || hit != HitTestResult::Caption) return HostRequest::None;
-    if (event.button == PointerButton::Left) return HostRequest::BeginMove;
-    // The menu's grab takes the rest of this click, so the next press is a click of its own.
-    doubleClick_.Forget();
-    return HostRequest::SystemMenuAtPointer;
-  }
+  if (!inClient) return CaptionButton(event.button, press, hit);
   const int32_t flag = event.button == PointerButton::Left ? kMouseLeftButton : kMouseRightButton;
   const int32_t keyState = press ? (event.keyState | flag) : (event.keyState & ~flag);
   client_.OnMouse(ButtonMessage(event.button, press), keyState, at.x, at.y);
   return HostRequest::None;
+}
+
+HostRequest WindowCore::CaptionButton(PointerButton button, bool press, HitTestResult hit) {
+  const bool onCaption = hit == HitTestResult::Caption;
+  if (button == PointerButton::Left) {
+    return press && onCaption ? HostRequest::BeginMove : HostRequest::None;
+  }
+  // The window menu opens as a right click that began on the title strip ends there: a menu
+  // popped on the press would close on a slow release.
+  if (press || !onCaption || !rightClickOnCaption_) return HostRequest::None;
+  rightClickOnCaption_ = false;
+  // The menu's grab takes the rest of this click, so the next press is a click of its own.
+  doubleClick_.Forget();
+  return HostRequest::SystemMenuAtPointer;
 }
 
 HostRequest WindowCore::Key(const KeyPress& key) {

@@ -61,12 +61,15 @@ class WindowCore {
 
  private:
   bool InClient(HitTestResult hit, Point client) const;
+  // A button pressed or released outside the client.
+  HostRequest CaptionButton(PointerButton button, bool press, HitTestResult hit);
 
   WindowClient& client_;
   WindowLayout layout_;
   DoubleClick doubleClick_;
   Point windowOrigin_;
   bool captured_ = false;
+  bool rightClickOnCaption_ = false;  // the right button went down on the title strip
 };
 
 }  // namespace platform

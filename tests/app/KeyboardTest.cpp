@@ -82,17 +82,11 @@ std::string ScreenOf(const KeyScene& scene) {
 
 std::string FocusOf(const KeyScene& scene) {
   const CZorvanDlg& d = scene.dlg;
-  const ATControl* f = d.m_Focus.Focused();
+  const ATControl* f = d.Focused();
   if (f == nullptr) return "none";
-  if (f == d.m_pCloseButton.get()) return "close";
-  if (f == d.m_pBackButton.get()) return "back";
-  if (f == d.m_pAutoSolveButton.get()) return "auto-solve";
-  if (f == d.m_pNewGameButton.get()) return "new game";
-  if (f == d.m_pInfoButton.get()) return "info";
-  if (f == d.m_pQuitButton.get()) return "quit";
-  if (f == d.m_pBoard.get()) return "peg " + std::to_string(d.m_pBoard->KeyPeg + 1);
-  for (size_t i = 0; i < d.m_pLevelButtons.size(); ++i) {
-    if (f == d.m_pLevelButtons[i].get()) return "level " + std::to_string(i + 3);
+  if (f == d.m_pBoard.get()) return "peg " + std::to_string(d.m_pBoard->KeyPeg() + 1);
+  for (const auto& [name, control] : d.NamedControls()) {
+    if (control == f) return name;
   }
   return "?";
 }
@@ -111,9 +105,9 @@ std::string PositionOf(const KeyScene& scene) {
 
 int32_t HeldOf(const KeyScene& scene) {
   const ZorvanContainer& board = *scene.dlg.m_pBoard;
-  if (board.HeldDisk == nullptr) return 0;
+  if (board.HeldDisk() == nullptr) return 0;
   for (size_t i = 0; i < board.Disks.size(); ++i) {
-    if (board.Disks[i] == board.HeldDisk) return static_cast<int32_t>(i) + 1;
+    if (board.Disks[i] == board.HeldDisk()) return static_cast<int32_t>(i) + 1;
   }
   return -1;
 }
@@ -134,23 +128,23 @@ TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
   } rows[] = {
       // The main menu: reading order, the close button last, round the ends; arrows too.
       {"no key yet", "", "menu", "none", 0, ""},
-      {"first Tab", "Tab", "menu", "new game", 0, ""},
+      {"first Tab", "Tab", "menu", "new_game", 0, ""},
       {"Tab order", "Tab Tab Tab Tab", "menu", "close", 0, ""},
-      {"Tab wraps", "Tab Tab Tab Tab Tab", "menu", "new game", 0, ""},
+      {"Tab wraps", "Tab Tab Tab Tab Tab", "menu", "new_game", 0, ""},
       {"first Shift+Tab", "S-Tab", "menu", "close", 0, ""},
       {"Shift+Tab back", "S-Tab S-Tab S-Tab", "menu", "info", 0, ""},
-      {"arrow shows first", "Down", "menu", "new game", 0, ""},
+      {"arrow shows first", "Down", "menu", "new_game", 0, ""},
       {"arrows in the column", "Down Down Down Up", "menu", "info", 0, ""},
       {"arrow stops at the end", "Down Down Down Down Down", "menu", "quit", 0, ""},
-      {"first Space only shows", "Space", "menu", "new game", 0, ""},
+      {"first Space only shows", "Space", "menu", "new_game", 0, ""},
       // Space on each kind of button.
       {"Space on New Game", "Tab Space", "levels", "none", 0, ""},
       {"Space on Quit", "Tab Tab Tab Space", "quit 0", "quit", 0, ""},
       {"Space on close", "S-Tab Space", "quit 0", "close", 0, ""},
       // The level screen: back, the levels down each column, then close.
-      {"level Tab order", "Tab Space Tab Tab Tab", "levels", "level 4", 0, ""},
-      {"level Shift+Tab", "Tab Space S-Tab S-Tab", "levels", "level 12", 0, ""},
-      {"level arrows", "Tab Space Down Down Right Down Left", "levels", "level 4", 0, ""},
+      {"level Tab order", "Tab Space Tab Tab Tab", "levels", "level4", 0, ""},
+      {"level Shift+Tab", "Tab Space S-Tab S-Tab", "levels", "level12", 0, ""},
+      {"level arrows", "Tab Space Down Down Right Down Left", "levels", "level4", 0, ""},
       {"up to back", "Tab Space Down Down Up", "levels", "back", 0, ""},
       {"Space on back", "Tab Space Tab Space", "menu", "none", 0, ""},
       {"Space on a level", "Tab Space Down Down Right Space", "game 8", "none", 0,
@@ -187,8 +181,9 @@ TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
        "peg 2", 0, "3 2 | | 1 | "},
       {"Ctrl+Z to the start", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 2 Space C-z C-z C-z",
        "game 3", "peg 2", 0, "3 2 1 | | | "},
-      {"Ctrl+Z of a held disk", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space C-z", "game 3",
-       "peg 1", 0, "3 2 1 | | | "},
+      {"Ctrl+Z is refused while a disk is held",
+       "Tab Space Tab Tab Space 1 Space 3 Space 1 Space C-z", "game 3", "peg 1", 2,
+       "3 2 | | 1 | "},
       {"Ctrl+Z off the game screen", "Tab Space Tab Tab Space 1 Space 3 Space C-n C-z", "levels",
        "none", 0, "3 2 | | 1 | "},
   };
@@ -246,7 +241,7 @@ TEST_F(KeyboardTest, DuringPlaybackKeysMoveNothingAndNothingIsLeftToUndo) {
   KeyScene scene(*art);
   // A move of the player's, then the solver started from its button by Space.
   Press(scene, std::string(kToLevel3) + " 1 Space 2 Space Tab Tab Space");
-  ASSERT_EQ(FocusOf(scene), "auto-solve");
+  ASSERT_EQ(FocusOf(scene), "auto_solve");
   ASSERT_EQ(scene.host.Timers().count(CZorvanDlg::kStepTimerId), 1u);
   const std::string before = PositionOf(scene);
   Press(scene, "1 Space 3 Space C-z");

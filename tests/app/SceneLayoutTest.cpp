@@ -21,25 +21,11 @@ Rect RectOf(const ATControl& c) { return Rect{c.Left, c.Top, c.Right, c.Bottom};
 // Every control of the scene by a readable name.
 std::map<std::string, const ATControl*> ControlsOf(const CZorvanDlg& d) {
   std::map<std::string, const ATControl*> controls{
-      {"title bar", d.m_pTitleBar.get()},
-      {"close button", d.m_pCloseButton.get()},
-      {"back button", d.m_pBackButton.get()},
-      {"bar", d.m_pBarControl.get()},
-      {"separator", d.m_pSeparator.get()},
-      {"game background", d.m_pBackgroundControl.get()},
-      {"board", d.m_pBoard.get()},
-      {"auto-solve button", d.m_pAutoSolveButton.get()},
-      {"menu background", d.m_pMenuBackgroundControl.get()},
-      {"New Game", d.m_pNewGameButton.get()},
-      {"Info", d.m_pInfoButton.get()},
-      {"Quit", d.m_pQuitButton.get()},
-      {"game screen", d.m_pGameScreen.get()},
-      {"menu screen", d.m_pMenuScreen.get()},
-      {"level screen", d.m_pLevelScreen.get()},
+      {"game_screen", d.m_pGameScreen.get()},
+      {"menu_screen", d.m_pMenuScreen.get()},
+      {"level_screen", d.m_pLevelScreen.get()},
   };
-  for (int i = 0; i < CZorvanDlg::kLevelCount; ++i) {
-    controls["level " + std::to_string(i + 3)] = d.m_pLevelButtons[static_cast<size_t>(i)].get();
-  }
+  for (const auto& [name, control] : d.NamedControls()) controls[name] = control;
   return controls;
 }
 
@@ -48,7 +34,7 @@ void AddLevelColumn(std::map<std::string, Rect>& rects, int firstLevel, int32_t 
                     int32_t top, int32_t rowStep, int32_t height) {
   for (int row = 0; row < 5; ++row) {
     const int32_t y = top + row * rowStep;
-    rects["level " + std::to_string(firstLevel + row)] = Rect{x, y, x + width, y + height};
+    rects["level" + std::to_string(firstLevel + row)] = Rect{x, y, x + width, y + height};
   }
 }
 
@@ -66,14 +52,14 @@ std::vector<LayoutCase> LayoutCases() {
 
   LayoutCase example{"worked example, 640 x 400", 640, 400, scene_test::kExampleArt, true, {}};
   example.expected = {
-      {"title bar", {0, 0, 640, 30}},         {"close button", {612, 6, 636, 30}},
-      {"back button", {270, 33, 370, 63}},    {"bar", {0, 30, 640, 100}},
-      {"separator", {0, 100, 640, 101}},      {"game background", {0, 101, 640, 400}},
-      {"board", {0, 101, 640, 400}},          {"auto-solve button", {30, 35, 126, 67}},
-      {"menu background", {0, 30, 640, 400}}, {"New Game", {220, 104, 420, 164}},
-      {"Info", {220, 194, 420, 254}},         {"Quit", {220, 284, 420, 344}},
-      {"game screen", {0, 0, 640, 400}},      {"menu screen", {0, 0, 640, 400}},
-      {"level screen", {0, 0, 640, 400}},
+      {"title_bar", {0, 0, 640, 30}},         {"close", {612, 6, 636, 30}},
+      {"back", {270, 33, 370, 63}},    {"bar", {0, 30, 640, 100}},
+      {"separator", {0, 100, 640, 101}},      {"background", {0, 101, 640, 400}},
+      {"board", {0, 101, 640, 400}},          {"auto_solve", {30, 35, 126, 67}},
+      {"menu_background", {0, 30, 640, 400}}, {"new_game", {220, 104, 420, 164}},
+      {"info", {220, 194, 420, 254}},         {"quit", {220, 284, 420, 344}},
+      {"game_screen", {0, 0, 640, 400}},      {"menu_screen", {0, 0, 640, 400}},
+      {"level_screen", {0, 0, 640, 400}},
   };
   AddLevelColumn(example.expected, 3, 160, 100, 104, 52, 30);
   AddLevelColumn(example.expected, 8, 380, 100, 104, 52, 30);
@@ -85,17 +71,17 @@ std::vector<LayoutCase> LayoutCases() {
                    200,
                    {{24, 24}, {200, 81}, {96, 32}},
                    true,
-                   {{"New Game", {142, 64, 342, 145}},
-                    {"Info", {142, 84, 342, 165}},
-                    {"Quit", {142, 104, 342, 185}}}});
+                   {{"new_game", {142, 64, 342, 145}},
+                    {"info", {142, 84, 342, 165}},
+                    {"quit", {142, 104, 342, 185}}}});
 
   LayoutCase odd{"odd sizes, 563 x 367, button 151 x 47", 563,  367,
                  {{17, 13}, {151, 47}, {95, 33}},         true, {}};
   odd.expected = {
-      {"close button", {542, 6, 559, 19}},      {"back button", {244, 33, 319, 56}},
-      {"auto-solve button", {30, 35, 125, 68}}, {"board", {0, 101, 563, 367}},
-      {"New Game", {206, 97, 357, 144}},        {"Info", {206, 183, 357, 230}},
-      {"Quit", {206, 269, 357, 316}},
+      {"close", {542, 6, 559, 19}},      {"back", {244, 33, 319, 56}},
+      {"auto_solve", {30, 35, 125, 68}}, {"board", {0, 101, 563, 367}},
+      {"new_game", {206, 97, 357, 144}},        {"info", {206, 183, 357, 230}},
+      {"quit", {206, 269, 357, 316}},
   };
   AddLevelColumn(odd.expected, 3, 140, 75, 97, 49, 23);
   AddLevelColumn(odd.expected, 8, 346, 75, 97, 49, 23);
@@ -104,10 +90,10 @@ std::vector<LayoutCase> LayoutCases() {
   // Zero image sizes run through the same formulas and leave empty rectangles.
   LayoutCase missing{"every image missing, 485 x 299", 485, 299, {}, false, {}};
   missing.expected = {
-      {"close button", {481, 6, 481, 6}},      {"back button", {242, 33, 242, 33}},
-      {"auto-solve button", {30, 35, 30, 35}}, {"bar", {0, 30, 485, 100}},
-      {"game background", {0, 101, 485, 299}}, {"New Game", {242, 83, 242, 83}},
-      {"Info", {242, 172, 242, 172}},          {"Quit", {242, 261, 242, 261}},
+      {"close", {481, 6, 481, 6}},      {"back", {242, 33, 242, 33}},
+      {"auto_solve", {30, 35, 30, 35}}, {"bar", {0, 30, 485, 100}},
+      {"background", {0, 101, 485, 299}}, {"new_game", {242, 83, 242, 83}},
+      {"info", {242, 172, 242, 172}},          {"quit", {242, 261, 242, 261}},
   };
   AddLevelColumn(missing.expected, 3, 121, 0, 83, 44, 0);
   AddLevelColumn(missing.expected, 8, 363, 0, 83, 44, 0);

@@ -21,28 +21,6 @@ void PrintRect(const std::string& name, const Rect& r) {
   std::printf("%s %d %d %d %d\n", name.c_str(), r.left, r.top, r.right, r.bottom);
 }
 
-// Screens stand at the client's origin, so a screen child's own rectangle is absolute.
-std::vector<std::pair<std::string, const ATControl*>> ControlsOf(const CZorvanDlg& d) {
-  std::vector<std::pair<std::string, const ATControl*>> controls{
-      {"title_bar", d.m_pTitleBar.get()},
-      {"close", d.m_pCloseButton.get()},
-      {"back", d.m_pBackButton.get()},
-      {"bar", d.m_pBarControl.get()},
-      {"separator", d.m_pSeparator.get()},
-      {"background", d.m_pBackgroundControl.get()},
-      {"board", d.m_pBoard.get()},
-      {"auto_solve", d.m_pAutoSolveButton.get()},
-      {"menu_background", d.m_pMenuBackgroundControl.get()},
-      {"new_game", d.m_pNewGameButton.get()},
-      {"info", d.m_pInfoButton.get()},
-      {"quit", d.m_pQuitButton.get()},
-  };
-  for (int i = 0; i < CZorvanDlg::kLevelCount; ++i) {
-    controls.emplace_back("level" + std::to_string(i + CZorvanDlg::kFewestDisks),
-                          d.m_pLevelButtons[static_cast<size_t>(i)].get());
-  }
-  return controls;
-}
 
 // A legal position of n disks in which disk `size` stands in `slot` of `peg`: the largest disks
 // fill the slots below it and the rest stack on the next peg. Needs slot <= n - size.
@@ -103,7 +81,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorvan_layout: no artwork in %s\n", ZORVAN_IMAGE_DIR);
     return 1;
   }
-  for (const auto& [name, control] : ControlsOf(dlg)) PrintRect(name, control->AbsoluteRect());
+  for (const auto& [name, control] : dlg.NamedControls()) PrintRect(name, control->AbsoluteRect());
   if (disks > 0) PrintBoard(*dlg.m_pBoard, disks);
   return 0;
 }
