@@ -60,13 +60,14 @@ for edge in "left 0 150 1 150" "right 486 150 485 150" "top 240 0 240 1" "bottom
 done
 
 # --- Idle: with no timer set, the main loop sleeps with no deadline, and nothing wakes the game.
-# The count is a rate over a span, taken once the loop is seen asleep.
-switches() { cat /proc/"$game"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+# Decided over two seconds watched from when the loop is seen asleep; the first wake-up fails it.
 if wait_idle 3; then pass "the main loop sleeps with no deadline"; else fail "the main loop never slept without a deadline: $(cat /proc/"$game"/syscall)"; fi
-before=$(switches)
-sleep 1
-after=$(switches)
-if [ "$before" = "$after" ]; then pass "idle without wake-ups"; else fail "woke $((after - before)) times in a second of idling"; fi
+before=$(context_switches "$game")
+if stays_asleep "$game" 2; then
+  pass "idle without wake-ups"
+else
+  fail "woke while idling: $(($(context_switches "$game") - before)) context switches, $(cat /proc/"$game"/syscall)"
+fi
 
 # --- A left drag in the title strip moves the window by the drag.
 x0=$X
