@@ -21,6 +21,8 @@
 # An include written through a macro counts only where the macro's library is known by its name
 # (FreeType's FT_*_H); any other macro, or anything else after #include, fails as unknown.
 root="$1"
+# shellcheck source=tests/hygiene/source_files.sh
+source "$(dirname "$0")/source_files.sh"
 
 rules=(
   "puzzle/*                 std puzzle"
@@ -117,8 +119,7 @@ while IFS= read -r file; do
       failures=$((failures + 1))
     fi
   done < <(includes_of "$file")
-done < <(find . \( -name .git -o -name 'build*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
-  sed 's|^\./||' | sort)
+done < <(cpp_sources .)
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) outside the table"
