@@ -39,7 +39,7 @@ check_pixel() {
 }
 check_pixel "left frame black" 0 150 000000
 check_pixel "bottom frame black" 240 300 000000
-check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
+check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) "${colour[title_strip]}"
 # The white root shows through where the rounded shape cuts the corners.
 check_pixel "top-left corner cut off" 0 0 FFFFFF
 check_pixel "bottom-right corner cut off" 487 301 FFFFFF
@@ -84,11 +84,11 @@ if wait_for 2 moved; then pass "dragging the title strip moves the window"; else
 geometry "$window"
 menu_covers() {
   shoot
-  [ "$(pixel "$1" "$2")" != B48C4E ]
+  [ "$(pixel "$1" "$2")" != "${colour[title_strip]}" ]
 }
 strip_clear() {
   shoot
-  [ "$(pixel "$1" "$2")" = B48C4E ]
+  [ "$(pixel "$1" "$2")" = "${colour[title_strip]}" ]
 }
 # Right of the title text, where the strip is plain tan; the menu opens down and right of it.
 px=$((X + 1 + 330))
