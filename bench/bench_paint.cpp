@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,9 +162,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
 
-  // Rows of the summary table: figure, measured, goal.
+  // Rows of the summary table: figure, measured, goal. A run that measured nothing (a filter that
+  // matches none, a listing of the benchmarks) prints no table.
   void PrintSummary() const {
-    const double floor = Nanoseconds("BM_FloorCopyWholeBackBuffer");
+    if (nanoseconds_.empty()) return;
+    const Figure floor = Nanoseconds("BM_FloorCopyWholeBackBuffer");
     std::printf("\n| figure | measured | goal |\n|---|---|---|\n");
     Row("floor: one copy of the whole 485 x 299 back buffer", floor, 0, floor);
     // A whole repaint composes the buffer once and shows it once, so it cannot cost much less
@@ -174,7 +177,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     Row("drag step, repainting what it invalidated", Nanoseconds("BM_DragStepRepaint"), 1.5, floor);
     Row("hover repaint of one button", Nanoseconds("BM_ButtonHoverRepaint"), 0, floor);
     Row("main-menu screen, full repaint", Nanoseconds("BM_MainMenuFullRepaint"), 2.5, floor);
-    const double floor2 = Nanoseconds("BM_FloorCopyAtScale2");
+    const Figure floor2 = Nanoseconds("BM_FloorCopyAtScale2");
     Row("scale 2 floor: one copy of the whole 970 x 598 back buffer", floor2, 0, floor2);
     Row("scale 2: game screen, 12 disks, full repaint",
         Nanoseconds("BM_GameScreenFullRepaintAtScale2"), 4, floor2);
@@ -185,18 +188,32 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  double Nanoseconds(const std::string& name) const {
+  // Nanoseconds per iteration, or nothing for a benchmark this run did not measure.
+  using Figure = std::optional<double>;
+
+  Figure Nanoseconds(const std::string& name) const {
     const auto found = nanoseconds_.find(name);
-    return found == nanoseconds_.end() ? 0 : found->second;
+    return found == nanoseconds_.end() ? Figure{} : Figure{found->second};
   }
 
-  static void Row(const char* figure, double ns, double goalRatio, double floor) {
-    const double ratio = floor > 0 ? ns / floor : 0;
-    std::printf("| %s | %.1f us (%.2f x floor) | ", figure, ns / 1000, ratio);
-    if (goalRatio > 0) {
-      std::printf("at most %.1f x floor: %s |\n", goalRatio, ratio <= goalRatio ? "met" : "MISSED");
+  // A verdict only for a ratio of two figures measured in this run; "-" stands for the rest.
+  static void Row(const char* figure, Figure ns, double goalRatio, Figure floor) {
+    std::printf("| %s | ", figure);
+    const bool ratioKnown = ns && floor && *floor > 0;
+    if (!ns) {
+      std::printf("- | ");
+    } else if (ratioKnown) {
+      std::printf("%.1f us (%.2f x floor) | ", *ns / 1000, *ns / *floor);
     } else {
+      std::printf("%.1f us | ", *ns / 1000);
+    }
+    if (goalRatio <= 0) {
       std::printf("- |\n");
+    } else if (ratioKnown) {
+      std::printf("at most %.1f x floor: %s |\n", goalRatio,
+                  *ns / *floor <= goalRatio ? "met" : "MISSED");
+    } else {
+      std::printf("at most %.1f x floor: - |\n", goalRatio);
     }
   }
 

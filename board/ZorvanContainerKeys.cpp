@@ -2,12 +2,14 @@
 // dropping a disk, taking a move back, and the solved position.
 #include <algorithm>
 
+#include "board/Palette.h"
 #include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
 
 namespace {
 
-constexpr Colour kMarkerColour = Rgb(255, 255, 36);
+// The separator's yellow: the keys' mark wears the game screen's one accent colour.
+constexpr Colour kMarkerColour = ToColour(facts::kSeparatorYellow);
 constexpr Colour kMarkerEdge = Rgb(0, 0, 0);
 constexpr int32_t kMarkerHalfWidth = 22;
 // Below the pegs' base, in the strip the disks never reach.

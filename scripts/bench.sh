@@ -156,8 +156,7 @@ if command -v valgrind >/dev/null; then
     cut -c1-110
 fi
 
-# Context switches of all the process's threads, and its CPU clock ticks.
-switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {s += $2} END {print s}'; }
+# The process's CPU clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }
 
 # Wake-ups per second over 10 s, the pointer away from the window, from when the game idles.
@@ -165,9 +164,9 @@ idle_rate() {
   xdotool mousemove 0 0
   wait_idle "$1"
   local before
-  before=$(switches "$1")
+  before=$(context_switches "$1")
   sleep 10
-  awk -v a="$before" -v b="$(switches "$1")" 'BEGIN {printf "%.1f", (b - a) / 10}'
+  awk -v a="$before" -v b="$(context_switches "$1")" 'BEGIN {printf "%.1f", (b - a) / 10}'
 }
 
 # A click on the middle of a control of the game's layout.

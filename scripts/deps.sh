@@ -10,7 +10,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian man-db
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 
 missing=()

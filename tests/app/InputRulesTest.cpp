@@ -55,20 +55,18 @@ TEST_F(InputRulesTest, PlaybackStartedDuringADragPutsTheDiskBackAndPlaysAlone) {
   const struct {
     const char* what;
     std::function<void(scene_test::Scene&)> startPlayback;
-  } starters[] = {
-      {"Space on the focused auto-solve button",
-       [](scene_test::Scene& s) {
-         Press(s.host, Key::Tab);
-         Press(s.host, Key::Space);
-       }},
-      {"Enter on the focused auto-solve button",
-       [](scene_test::Scene& s) {
-         Press(s.host, Key::Tab);
-         s.host.PressEnter();
-       }},
-      {"the auto-solve button's accessible action", [](scene_test::Scene& s) {
-         s.dlg.OnAccessibleAction(3);
-       }}};
+  } starters[] = {{"Space on the focused auto-solve button",
+                   [](scene_test::Scene& s) {
+                     Press(s.host, Key::Tab);
+                     Press(s.host, Key::Space);
+                   }},
+                  {"Enter on the focused auto-solve button",
+                   [](scene_test::Scene& s) {
+                     Press(s.host, Key::Tab);
+                     s.host.PressEnter();
+                   }},
+                  {"the auto-solve button's accessible action",
+                   [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(3); }}};
   for (const auto& starter : starters) {
     SCOPED_TRACE(starter.what);
     scene_test::Scene scene(*art);

@@ -182,8 +182,7 @@ TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
       {"Ctrl+Z to the start", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 2 Space C-z C-z C-z",
        "game 3", "peg 2", 0, "3 2 1 | | | "},
       {"Ctrl+Z is refused while a disk is held",
-       "Tab Space Tab Tab Space 1 Space 3 Space 1 Space C-z", "game 3", "peg 1", 2,
-       "3 2 | | 1 | "},
+       "Tab Space Tab Tab Space 1 Space 3 Space 1 Space C-z", "game 3", "peg 1", 2, "3 2 | | 1 | "},
       {"Ctrl+Z off the game screen", "Tab Space Tab Tab Space 1 Space 3 Space C-n C-z", "levels",
        "none", 0, "3 2 | | 1 | "},
   };

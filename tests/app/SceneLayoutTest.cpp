@@ -53,7 +53,7 @@ std::vector<LayoutCase> LayoutCases() {
   LayoutCase example{"worked example, 640 x 400", 640, 400, scene_test::kExampleArt, true, {}};
   example.expected = {
       {"title_bar", {0, 0, 640, 30}},         {"close", {612, 6, 636, 30}},
-      {"back", {270, 33, 370, 63}},    {"bar", {0, 30, 640, 100}},
+      {"back", {270, 33, 370, 63}},           {"bar", {0, 30, 640, 100}},
       {"separator", {0, 100, 640, 101}},      {"background", {0, 101, 640, 400}},
       {"board", {0, 101, 640, 400}},          {"auto_solve", {30, 35, 126, 67}},
       {"menu_background", {0, 30, 640, 400}}, {"new_game", {220, 104, 420, 164}},
@@ -80,7 +80,7 @@ std::vector<LayoutCase> LayoutCases() {
   odd.expected = {
       {"close", {542, 6, 559, 19}},      {"back", {244, 33, 319, 56}},
       {"auto_solve", {30, 35, 125, 68}}, {"board", {0, 101, 563, 367}},
-      {"new_game", {206, 97, 357, 144}},        {"info", {206, 183, 357, 230}},
+      {"new_game", {206, 97, 357, 144}}, {"info", {206, 183, 357, 230}},
       {"quit", {206, 269, 357, 316}},
   };
   AddLevelColumn(odd.expected, 3, 140, 75, 97, 49, 23);
@@ -90,10 +90,10 @@ std::vector<LayoutCase> LayoutCases() {
   // Zero image sizes run through the same formulas and leave empty rectangles.
   LayoutCase missing{"every image missing, 485 x 299", 485, 299, {}, false, {}};
   missing.expected = {
-      {"close", {481, 6, 481, 6}},      {"back", {242, 33, 242, 33}},
-      {"auto_solve", {30, 35, 30, 35}}, {"bar", {0, 30, 485, 100}},
+      {"close", {481, 6, 481, 6}},        {"back", {242, 33, 242, 33}},
+      {"auto_solve", {30, 35, 30, 35}},   {"bar", {0, 30, 485, 100}},
       {"background", {0, 101, 485, 299}}, {"new_game", {242, 83, 242, 83}},
-      {"info", {242, 172, 242, 172}},          {"quit", {242, 261, 242, 261}},
+      {"info", {242, 172, 242, 172}},     {"quit", {242, 261, 242, 261}},
   };
   AddLevelColumn(missing.expected, 3, 121, 0, 83, 44, 0);
   AddLevelColumn(missing.expected, 8, 363, 0, 83, 44, 0);

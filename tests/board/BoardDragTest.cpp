@@ -70,7 +70,7 @@ struct DragCase {
 TEST(BoardDragTest, MouseSequences) {
   using A = Action;
   const Position start{{{3, 2, 1}, {}, {}}};
-  const Position unchanged = start;
+  const Position& unchanged = start;
   const DragCase cases[] = {
       {"top disk onto an empty column",
        start,

@@ -102,12 +102,12 @@ run_case() {
   shoot_painted
   local strip
   strip=$(client_pixel "400 2")
-  if [ "$strip" = B48C4E ]; then pass "$setup: title strip tan"; else fail "$setup: title strip is $strip"; fi
+  if [ "$strip" = "${colour[title_strip]}" ]; then pass "$setup: title strip tan"; else fail "$setup: title strip is $strip"; fi
   # The menu buttons' face has a tan rim that the middle column below the strip crosses; with no
   # picture at all, nothing there is tan.
   if [ ${#spoiled[@]} -eq ${#names[@]} ]; then
     if convert "$work/shot.png" -crop "1x130+$((X + 1 + 242))+$((Y + 1 + 31))" -format %c histogram:info: |
-      grep -q '#B48C4E'; then
+      grep -q "#${colour[title_strip]}"; then
       fail "$setup: a button face is drawn without its picture"
     else
       pass "$setup: no button face"

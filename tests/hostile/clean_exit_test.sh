@@ -38,7 +38,7 @@ separator=$(centre separator)
 right_base=$(centre disk1_peg2_slot0)
 click_and_wait_change new_game level3 || fail "New Game did not show the levels"
 click_on level3
-wait_for 3 shows "$separator" FFFF24 || fail "level 3 did not show the game screen"
+wait_for 3 shows "$separator" "${colour[separator]}" || fail "level 3 did not show the game screen"
 drag_client "$(centre disk1_peg0_slot2)" "$right_base"
 if wait_for 3 shows "$right_base" "${layout[disk1_colour]}"; then pass "a disk dragged onto the right peg"; else fail "the drag left the right peg empty"; fi
 
@@ -46,7 +46,7 @@ if wait_for 3 shows "$right_base" "${layout[disk1_colour]}"; then pass "a disk d
 click_on auto_solve
 wait_for 3 shows_other_than "$right_base" "${layout[disk1_colour]}" || fail "the solver moved nothing"
 click_on back
-wait_for 3 shows_other_than "$separator" FFFF24 || fail "back did not leave the game screen"
+wait_for 3 shows_other_than "$separator" "${colour[separator]}" || fail "back did not leave the game screen"
 click_on quit
 end_status 5
 if [ "$status" = 0 ]; then pass "Quit ends the game with status 0"; else fail "Quit: $status"; fi

@@ -35,8 +35,9 @@ shoot_painted
 # "  Zorvan - v1.0" stands left-aligned in the 30-pixel strip: its first 120 client pixels hold
 # the Latin text and tan around it.
 colours=$(convert "$work/shot.png" -crop "120x30+$((X + 1))+$((Y + 1))" -format %c histogram:info:)
-white=$(awk '/#FFFFFF/ { sub(":", "", $1); print $1 }' <<<"$colours")
-tan=$(awk '/#B48C4E/ { sub(":", "", $1); print $1 }' <<<"$colours")
+count_of() { awk -v hex="#$1" 'index($0, hex) { sub(":", "", $1); print $1 }' <<<"$colours"; }
+white=$(count_of "${colour[title_text]}")
+tan=$(count_of "${colour[title_strip]}")
 if [ "${white:-0}" -ge 40 ] && [ "${tan:-0}" -ge 1800 ]; then
   pass "title text drawn: $white white pixels on $tan tan"
 else

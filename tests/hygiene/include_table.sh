@@ -18,7 +18,11 @@
 #                those folders; facts is res/GameFacts.h
 #   local        a header beside the file ("Canvas.h")
 #   any          everything
+# An include written through a macro counts only where the macro's library is known by its name
+# (FreeType's FT_*_H); any other macro, or anything else after #include, fails as unknown.
 root="$1"
+# shellcheck source=tests/hygiene/source_files.sh
+source "$(dirname "$0")/source_files.sh"
 
 rules=(
   "puzzle/*                 std puzzle"
@@ -65,6 +69,7 @@ kind_of() {
     '"res/GameFacts.h"') echo facts ;;
     '"'*/*) echo unknown ;;
     '"'*) echo local ;;
+    FT_*_H) echo freetype ;;
     *) echo unknown ;;
   esac
 }
@@ -79,6 +84,22 @@ allowed_for() {
       return
     fi
   done
+}
+
+# What each #include (or #include_next) of a file names, one a line: a header in <> or "", or
+# else the first word after it, such as a macro. Lines continued with a backslash are read whole.
+includes_of() {
+  awk '
+    { line = held $0; held = "" }
+    /\\$/ { held = substr(line, 1, length(line) - 1); next }
+    line ~ /^[ \t]*#[ \t]*include(_next)?([ \t<"]|$)/ {
+      sub(/^[ \t]*#[ \t]*include(_next)?[ \t]*/, "", line)
+      if (match(line, /^<[^>]*>/) || match(line, /^"[^"]*"/) || match(line, /^[^ \t]+/)) {
+        print substr(line, RSTART, RLENGTH)
+      } else {
+        print "(nothing)"
+      }
+    }' "$1"
 }
 
 failures=0
@@ -97,9 +118,8 @@ while IFS= read -r file; do
       echo "$file: #include $header ($kind; this folder may include: $kinds)"
       failures=$((failures + 1))
     fi
-  done < <(sed -nE 's/^\s*#\s*include\s*([<"][^>"]*[>"]).*/\1/p' "$file")
-done < <(find . \( -name .git -o -name 'build*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
-  sed 's|^\./||' | sort)
+  done < <(includes_of "$file")
+done < <(cpp_sources .)
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) outside the table"

@@ -28,6 +28,7 @@ std::string Icon(int size) { return facts::kIconFolder + facts::IconFile(size); 
 // Every picture the generator draws: each image at 1x and 2x, and the icons.
 std::vector<std::string> Artwork() {
   std::vector<std::string> names;
+  names.reserve(2 * facts::kImageFiles.size() + facts::kIconSizes.size());
   for (const char* image : facts::kImageFiles) names.push_back(Image(image));
   for (const char* image : facts::kImageFiles)
     names.push_back(platform::DoubleSizeName(Image(image)));

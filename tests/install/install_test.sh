@@ -49,11 +49,11 @@ check_runs() {
   # Client coordinates are window coordinates less the one-pixel frame.
   local strip
   strip=$(pixel $((X + 1 + 400)) $((Y + 1 + 2)))
-  if [ "$strip" = B48C4E ]; then pass "title strip tan"; else fail "title strip is $strip"; fi
+  if [ "$strip" = "${colour[title_strip]}" ]; then pass "title strip tan"; else fail "title strip is $strip"; fi
   # The menu buttons' face has a tan rim; the client's middle column below the strip crosses the
   # first button, and only its face image draws that colour there.
   if convert "$work/shot.png" -crop "1x130+$((X + 1 + 242))+$((Y + 1 + 31))" -format %c histogram:info: |
-    grep -q '#B48C4E'; then
+    grep -q "#${colour[title_strip]}"; then
     pass "menu button face drawn"
   else
     fail "no menu button face below the title strip"

@@ -58,7 +58,8 @@ Bitmap SolidBitmap(int width, int height, bool hasAlpha,
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::array<uint8_t, 4> p = bgra(x, y);
-      uint8_t* out = bitmap.Pixels() + static_cast<ptrdiff_t>(y) * bitmap.Pitch() + x * 4;
+      uint8_t* out = bitmap.Pixels() + static_cast<ptrdiff_t>(y) * bitmap.Pitch() +
+                     static_cast<ptrdiff_t>(x) * 4;
       std::copy(p.begin(), p.end(), out);
     }
   }

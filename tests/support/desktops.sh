@@ -90,7 +90,8 @@ INI
 # stands. Sets X and Y to its top-left corner, the frame's outer pixel, and fails while no tan
 # shows. The strip's top-left pixel is tan, and nothing above or left of it is.
 tan_box() {
-  convert "$work/shot.png" -fill black +opaque '#B48C4E' -fill white -opaque '#B48C4E' \
+  local tan="#${colour[title_strip]}"
+  convert "$work/shot.png" -fill black +opaque "$tan" -fill white -opaque "$tan" \
     -format %@ info: 2>/dev/null
 }
 locate_by_tan() {

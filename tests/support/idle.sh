@@ -20,3 +20,21 @@ loop_asleep() {
     *) return 1 ;;
   esac
 }
+
+# Context switches of all the process's threads so far: every wake-up of any of them adds one.
+context_switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+
+# True when the process stays asleep in its main loop with no deadline, and none of its threads
+# wakes, for the whole of the given seconds, looked at every 50 ms; false at the first wake-up
+# seen. Counts, not elapsed time, decide, so a slow machine only looks less often.
+stays_asleep() {
+  local pid=$1 seconds=$2 first now end
+  loop_asleep "$pid" || return 1
+  first=$(context_switches "$pid")
+  end=$(($(date +%s%N) + seconds * 1000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    sleep 0.05
+    now=$(context_switches "$pid")
+    [ "$now" = "$first" ] && loop_asleep "$pid" || return 1
+  done
+}

@@ -4,8 +4,9 @@
 //
 // Usage: zorvan_layout [disks]
 // Each line is "name left top right bottom", an absolute client rectangle (right and bottom
-// exclusive). With a disk count it also prints that game's board: "diskS_colour RRGGBB" for each
-// disk S, and "diskS_pegK_slotJ" rectangles for every slot J of every peg K where disk S can stand.
+// exclusive), or "colour_name RRGGBB" for a colour of the game's palette. With a disk count it also
+// prints that game's board: "diskS_colour RRGGBB" for each disk S, and "diskS_pegK_slotJ"
+// rectangles for every slot J of every peg K where disk S can stand.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/CZorvanDlg.h"
 #include "platform/test/TestWindowHost.h"
+#include "res/GameFacts.h"
 
 namespace {
 
@@ -21,6 +23,18 @@ void PrintRect(const std::string& name, const Rect& r) {
   std::printf("%s %d %d %d %d\n", name.c_str(), r.left, r.top, r.right, r.bottom);
 }
 
+// The colours the game paints itself, as the shell tests look for them on screen.
+void PrintPalette() {
+  const std::pair<const char*, facts::Rgb8> palette[] = {
+      {"title_strip", facts::kTitleTan},
+      {"title_text", facts::kTitleText},
+      {"separator", facts::kSeparatorYellow},
+      {"peg", facts::kPegGold},
+  };
+  for (const auto& [name, c] : palette) {
+    std::printf("colour_%s %02X%02X%02X\n", name, c.red, c.green, c.blue);
+  }
+}
 
 // A legal position of n disks in which disk `size` stands in `slot` of `peg`: the largest disks
 // fill the slots below it and the rest stack on the next peg. Needs slot <= n - size.
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& [name, control] : dlg.NamedControls()) PrintRect(name, control->AbsoluteRect());
+  PrintPalette();
   if (disks > 0) PrintBoard(*dlg.m_pBoard, disks);
   return 0;
 }

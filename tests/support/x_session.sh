@@ -11,6 +11,22 @@ source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 # shellcheck source=tests/support/idle.sh
 source "$(dirname "${BASH_SOURCE[0]}")/idle.sh"
 
+# The colours the game paints itself (colour[title_strip], colour[title_text],
+# colour[separator], colour[peg]), read once from the layout tool the test's command names in
+# ZORVAN_LAYOUT.
+declare -A colour=()
+read_palette() {
+  local name value
+  while read -r name value; do
+    [[ $name == colour_* ]] && colour[${name#colour_}]=$value
+  done < <("${ZORVAN_LAYOUT:?names no layout tool}")
+  [ -n "${colour[title_strip]:-}" ]
+}
+if ! read_palette; then
+  echo "FAIL: no palette from the layout tool '${ZORVAN_LAYOUT:-}'"
+  exit 1
+fi
+
 work=$(mktemp -d)
 pids=()
 
@@ -104,7 +120,7 @@ shoot() { timeout 10 import -window root "$work/shot.png"; }
 pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info:; }
 # The window maps before its first paint lands: shoots until the title strip (client 400, 2) of
 # the window at X, Y shows its tan, for at most three seconds; the last shot stays either way.
-title_strip_painted() { shoot && [ "$(pixel $((X + 1 + 400)) $((Y + 1 + 2)))" = B48C4E ]; }
+title_strip_painted() { shoot && [ "$(pixel $((X + 1 + 400)) $((Y + 1 + 2)))" = "${colour[title_strip]}" ]; }
 shoot_painted() { wait_for 3 title_strip_painted; }
 
 # Waits, for at most the given seconds, until the process (the game unless given) has handled

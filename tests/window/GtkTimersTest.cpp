@@ -6,11 +6,13 @@
 
 namespace {
 
-// Runs the default main context until done() holds or two seconds have passed.
+// Runs the default main context until done() holds or two seconds have passed; says whether it
+// held.
 template <typename Done>
-void RunUntil(Done done) {
+[[nodiscard]] bool RunUntil(Done done) {
   const gint64 deadline = g_get_monotonic_time() + 2 * G_TIME_SPAN_SECOND;
   while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, FALSE);
+  return done();
 }
 
 class GtkTimersTest : public ::testing::Test {
@@ -32,13 +34,13 @@ TEST_F(GtkTimersTest, TickThatKillsItsTimerIsTheLast) {
   });
   self = &timers;
   timers.Set(100, 1);
-  RunUntil([&] { return ticks > 0; });
+  ASSERT_TRUE(RunUntil([&] { return ticks > 0; })) << "the timer never ticked";
   ASSERT_EQ(ticks, 1);
   // Another timer's ticks come and go while the killed one stays silent.
   int otherTicks = 0;
   platform::GtkTimers other([&](int) { ++otherTicks; });
   other.Set(1, 1);
-  RunUntil([&] { return otherTicks >= 5; });
+  ASSERT_TRUE(RunUntil([&] { return otherTicks >= 5; })) << "other ticks: " << otherTicks;
   EXPECT_EQ(ticks, 1);
 }
 
@@ -56,11 +58,11 @@ TEST_F(GtkTimersTest, TickThatReplacesItsTimerKeepsOneTimerRunning) {
   self = &timers;
   timers.Set(100, 1);
   timers.Set(100, 1);
-  RunUntil([&] { return ticks >= 3; });
+  ASSERT_TRUE(RunUntil([&] { return ticks >= 3; })) << "ticks: " << ticks;
   int otherTicks = 0;
   platform::GtkTimers other([&](int) { ++otherTicks; });
   other.Set(1, 1);
-  RunUntil([&] { return otherTicks >= 5; });
+  ASSERT_TRUE(RunUntil([&] { return otherTicks >= 5; })) << "other ticks: " << otherTicks;
   EXPECT_EQ(ticks, 3);
 }
 

@@ -82,7 +82,7 @@ check_pixel() {
   got=$(pixel $((X + x)) $((Y + y)))
   if [ "$got" = "$expected" ]; then pass "$what"; else fail "$what: ($x, $y) is $got, not $expected"; fi
 }
-check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
+check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) "${colour[title_strip]}"
 check_pixel "left outline black" 0 150 000000
 check_pixel "bottom outline black" 240 300 000000
 # The white background shows where the rounded outline cuts the corners and just right of and
@@ -103,7 +103,7 @@ if wait_for 3 moved; then pass "dragging the title strip moves the window"; else
 # --- The system menu pops up at the pointer on a right click on the strip; Escape closes it.
 strip_shows() {
   shoot
-  [ "$(pixel "$1" "$2")" = B48C4E ]
+  [ "$(pixel "$1" "$2")" = "${colour[title_strip]}" ]
 }
 covered() { ! strip_shows "$@"; }
 px=$((X + 1 + 330))

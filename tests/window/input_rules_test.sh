@@ -29,7 +29,7 @@ geometry "$window"
 
 # --- A right click held most of a second on the title strip: the menu opens at the release and
 # stays.
-tan=B48C4E
+tan=${colour[title_strip]}
 menu_covers() { shows_other_than "$1" "$tan"; }
 strip_clear() { shows "$1" "$tan"; }
 point_at "330 5"
@@ -58,7 +58,7 @@ if wait_for 3 level_shown "$before"; then pass "the next Space opens the levels"
 # the right peg lands nothing, and playback ends with every disk on the right peg.
 click_on level6
 separator=$(centre separator)
-wait_for 3 shows "$separator" FFFF24 || fail "level 6 did not show the game screen"
+wait_for 3 shows "$separator" "${colour[separator]}" || fail "level 6 did not show the game screen"
 disk_colour() { echo "${layout[disk$1_colour]}"; }
 read -r dx dy <<<"$(centre disk1_peg0_slot5)"
 point_at "$dx $dy"

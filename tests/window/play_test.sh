@@ -63,7 +63,7 @@ disk_rect() { echo "${layout[disk$1_peg$2_slot$3]}"; }
 disk_colour() { echo "${layout[disk$1_colour]}"; }
 
 # The game screen shows its yellow separator under the bar.
-on_game_screen() { shows "$(centre separator)" FFFF24; }
+on_game_screen() { shows "$(centre separator)" "${colour[separator]}"; }
 # Every disk of the game stands where the board puts it: disk s in slot j of peg k, for each
 # "s k j" given; checked at its centre and two inner corners.
 disks_at() {
@@ -174,17 +174,16 @@ fi
 # where the smallest disk would stand on them.
 click_on auto_solve
 if wait_for 5 disks_at "3 2 0" "2 2 1" "1 2 2"; then pass "the solver brings all three disks onto the right peg"; else fail "the disks did not all reach the right peg"; fi
-peg_colour=AD8F03
 bare=0
 for k in 0 1; do
-  [ "$(client_pixel "$(centre "disk1_peg${k}_slot0")")" = "$peg_colour" ] && bare=$((bare + 1))
+  [ "$(client_pixel "$(centre "disk1_peg${k}_slot0")")" = "${colour[peg]}" ] && bare=$((bare + 1))
 done
 if [ "$bare" = 2 ]; then pass "left and middle pegs stand bare"; else fail "a disk is left on the left or middle peg"; fi
 
 if [ -n "$shots" ]; then
   # Six disks with the solver halfway through.
   click_on back
-  wait_for 3 shows_other_than "$(centre separator)" FFFF24
+  wait_for 3 shows_other_than "$(centre separator)" "${colour[separator]}"
   click_and_wait_change new_game level3
   click_on level6
   wait_for 3 on_game_screen
@@ -196,7 +195,7 @@ fi
 
 # --- Back to the menu, then Quit ends the game with status 0.
 click_on back
-if wait_for 3 shows_other_than "$(centre separator)" FFFF24; then pass "back leads to the menu"; else fail "back did not leave the game screen"; fi
+if wait_for 3 shows_other_than "$(centre separator)" "${colour[separator]}"; then pass "back leads to the menu"; else fail "back did not leave the game screen"; fi
 click_on quit
 end_status 3
 if [ "$status" = 0 ]; then pass "Quit ends the game with status 0"; else fail "Quit: $status"; fi

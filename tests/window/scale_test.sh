@@ -84,7 +84,7 @@ else
   X=$((X / 2))
   Y=$((Y / 2))
 fi
-device_strip_painted() { shoot && [ "$(pixel $((L + 2 + 800)) $((T + 2 + 4)))" = B48C4E ]; }
+device_strip_painted() { shoot && [ "$(pixel $((L + 2 + 800)) $((T + 2 + 4)))" = "${colour[title_strip]}" ]; }
 wait_for 3 device_strip_painted
 [ -n "${SCALE_SHOT:-}" ] && cp "$work/shot.png" "$SCALE_SHOT"
 

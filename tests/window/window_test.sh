@@ -39,7 +39,7 @@ check_pixel() {
 }
 check_pixel "left frame black" 0 150 000000
 check_pixel "bottom frame black" 240 300 000000
-check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) B48C4E
+check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) "${colour[title_strip]}"
 # The white root shows through where the rounded shape cuts the corners.
 check_pixel "top-left corner cut off" 0 0 FFFFFF
 check_pixel "bottom-right corner cut off" 487 301 FFFFFF
@@ -60,13 +60,14 @@ for edge in "left 0 150 1 150" "right 486 150 485 150" "top 240 0 240 1" "bottom
 done
 
 # --- Idle: with no timer set, the main loop sleeps with no deadline, and nothing wakes the game.
-# The count is a rate over a span, taken once the loop is seen asleep.
-switches() { cat /proc/"$game"/task/*/status | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
+# Decided over two seconds watched from when the loop is seen asleep; the first wake-up fails it.
 if wait_idle 3; then pass "the main loop sleeps with no deadline"; else fail "the main loop never slept without a deadline: $(cat /proc/"$game"/syscall)"; fi
-before=$(switches)
-sleep 1
-after=$(switches)
-if [ "$before" = "$after" ]; then pass "idle without wake-ups"; else fail "woke $((after - before)) times in a second of idling"; fi
+before=$(context_switches "$game")
+if stays_asleep "$game" 2; then
+  pass "idle without wake-ups"
+else
+  fail "woke while idling: $(($(context_switches "$game") - before)) context switches, $(cat /proc/"$game"/syscall)"
+fi
 
 # --- A left drag in the title strip moves the window by the drag.
 x0=$X
@@ -83,11 +84,11 @@ if wait_for 2 moved; then pass "dragging the title strip moves the window"; else
 geometry "$window"
 menu_covers() {
   shoot
-  [ "$(pixel "$1" "$2")" != B48C4E ]
+  [ "$(pixel "$1" "$2")" != "${colour[title_strip]}" ]
 }
 strip_clear() {
   shoot
-  [ "$(pixel "$1" "$2")" = B48C4E ]
+  [ "$(pixel "$1" "$2")" = "${colour[title_strip]}" ]
 }
 # Right of the title text, where the strip is plain tan; the menu opens down and right of it.
 px=$((X + 1 + 330))
