@@ -18,6 +18,7 @@ using platform::MouseMessage;
 using platform::TestWindowHost;
 using scene_test::ClickOn;
 using scene_test::FixtureArt;
+using scene_test::Position;
 using scene_test::Scene;
 
 constexpr int kTimer = CZorvanDlg::kStepTimerId;
@@ -52,18 +53,6 @@ Screen Active(const Scene& scene) {
 void StartLevel(Scene& scene, size_t i) {
   ClickOn(scene.host, *scene.dlg.m_pNewGameButton);
   ClickOn(scene.host, *scene.dlg.m_pLevelButtons[i]);
-}
-
-// The pegs bottom to top, for failure messages and comparisons.
-std::string Position(const ZorvanContainer& board) {
-  std::string text;
-  for (const auto& peg : board.State->Pegs) {
-    for (int32_t disk : peg) {
-      if (disk != 0) text += std::to_string(disk) + " ";
-    }
-    text += "| ";
-  }
-  return text;
 }
 
 std::string SolvedPosition(int32_t n) {

@@ -15,20 +15,9 @@ using platform::KeyPress;
 using platform::MouseMessage;
 using scene_test::CentreX;
 using scene_test::CentreY;
+using scene_test::Position;
 
 class InputRulesTest : public scene_test::ExampleArtTest {};
-
-// The pegs bottom to top, "|" after each.
-std::string PositionOf(const ZorvanContainer& board) {
-  std::string text;
-  for (const auto& peg : board.State->Pegs) {
-    for (int32_t disk : peg) {
-      if (disk != 0) text += std::to_string(disk) + " ";
-    }
-    text += "| ";
-  }
-  return text;
-}
 
 // The middle of a peg's column at the height of the board's middle.
 Point PegPoint(const ZorvanContainer& board, int32_t peg) {
@@ -82,10 +71,10 @@ TEST_F(InputRulesTest, PlaybackStartedDuringADragPutsTheDiskBackAndPlaysAlone) {
       scene.host.Tick(CZorvanDlg::kStepTimerId);
       ASSERT_EQ(CheckInvariants(*board.State), "") << "tick " << tick;
     }
-    EXPECT_TRUE(board.IsSolved()) << PositionOf(board);
+    EXPECT_TRUE(board.IsSolved()) << Position(board);
     // Nothing the player did during playback was recorded: there is nothing to take back.
     Press(scene.host, Key::Z, platform::kKeyControl);
-    EXPECT_TRUE(board.IsSolved()) << PositionOf(board);
+    EXPECT_TRUE(board.IsSolved()) << Position(board);
   }
 }
 
@@ -98,10 +87,10 @@ TEST_F(InputRulesTest, UndoIsRefusedWhileTheMouseHoldsADisk) {
   PressOnDisk(scene.host, board, 2);
   Press(scene.host, Key::Z, platform::kKeyControl);
   DropOnPeg(scene.host, board, 1);
-  EXPECT_EQ(PositionOf(board), "3 | 2 | 1 | ");
+  EXPECT_EQ(Position(board), "3 | 2 | 1 | ");
   // Once nothing is held the undo takes the drop back.
   Press(scene.host, Key::Z, platform::kKeyControl);
-  EXPECT_EQ(PositionOf(board), "3 2 | | 1 | ");
+  EXPECT_EQ(Position(board), "3 2 | | 1 | ");
 }
 
 TEST_F(InputRulesTest, AScreenChangePutsADiskHeldByTheMouseBack) {
@@ -116,7 +105,7 @@ TEST_F(InputRulesTest, AScreenChangePutsADiskHeldByTheMouseBack) {
   EXPECT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Idle);
   EXPECT_EQ(board.Disks[0]->AbsoluteRect(), home);
   scene.host.Mouse(MouseMessage::LeftUp, 0, right.x, right.y);
-  EXPECT_EQ(PositionOf(board), "3 2 1 | | | ");
+  EXPECT_EQ(Position(board), "3 2 1 | | | ");
 }
 
 TEST_F(InputRulesTest, TheFirstKeyOnAScreenShowsTheFocusAndTheNextActs) {

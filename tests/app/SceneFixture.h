@@ -139,4 +139,16 @@ inline void ClickOn(platform::TestWindowHost& host, const ATControl& c) {
   host.Mouse(platform::MouseMessage::LeftUp, 0, x, y);
 }
 
+// The pegs bottom to top, "|" after each: "3 2 | | 1 | ".
+inline std::string Position(const ZorvanContainer& board) {
+  std::string text;
+  for (const auto& peg : board.State->Pegs) {
+    for (int32_t disk : peg) {
+      if (disk != 0) text += std::to_string(disk) + " ";
+    }
+    text += "| ";
+  }
+  return text;
+}
+
 }  // namespace scene_test

@@ -1,0 +1,350 @@
+// Seeded random interleavings of the mouse, the keys, the accessible actions, timer ticks, the
+// window menu and broken grabs, through the window core into the real dialog; after every step
+// the game is held against a small model of the rules. A failure prints its seed and the
+// shortest sequence found that still fails.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "app/Resources.h"
+#include "puzzle/CheckInvariants.h"
+
+namespace {
+
+using platform::Key;
+using platform::KeyPress;
+using platform::PointerButton;
+using platform::RawPointer;
+using Interaction = ZorvanContainer::Interaction;
+
+enum class Act { Press, Release, Move, Key, Enter, Accessible, Tick, Minimize, About, GrabBroken };
+
+struct Step {
+  Act act = Act::Tick;
+  int what = 0;  // a target point, a key or an accessible node, by index
+  bool right = false;
+  uint32_t gapMs = 0;  // since the step before
+};
+
+struct NamedKey {
+  const char* name;
+  KeyPress press;
+};
+const NamedKey kKeys[] = {
+    {"Tab", {Key::Tab, 0}},
+    {"Shift+Tab", {Key::Tab, platform::kKeyShift}},
+    {"Space", {Key::Space, 0}},
+    {"Left", {Key::Left, 0}},
+    {"Right", {Key::Right, 0}},
+    {"Up", {Key::Up, 0}},
+    {"Down", {Key::Down, 0}},
+    {"1", {Key::Digit1, 0}},
+    {"2", {Key::Digit2, 0}},
+    {"3", {Key::Digit3, 0}},
+    {"F1", {Key::F1, 0}},
+    {"Ctrl+N", {Key::N, platform::kKeyControl}},
+    {"Ctrl+Z", {Key::Z, platform::kKeyControl}},
+};
+constexpr int kKeyCount = static_cast<int>(sizeof kKeys / sizeof kKeys[0]);
+constexpr int kUndoKey = kKeyCount - 1;
+
+std::string Describe(const Step& step) {
+  static const char* const names[] = {"press",      "release", "move",     "key",   "Enter",
+                                      "accessible", "tick",    "minimize", "about", "grab broken"};
+  std::ostringstream out;
+  out << "+" << step.gapMs << "ms " << names[static_cast<int>(step.act)];
+  if (step.act == Act::Press || step.act == Act::Release) out << (step.right ? " right" : " left");
+  if (step.act == Act::Key) out << " " << kKeys[step.what % kKeyCount].name;
+  if (step.act == Act::Press || step.act == Act::Release || step.act == Act::Move) {
+    out << " at point " << step.what;
+  }
+  if (step.act == Act::Accessible) out << " on node " << step.what;
+  return out.str();
+}
+
+Step RandomStep(std::mt19937& random) {
+  // Press, release, move, key, Enter, accessible, tick, minimize, about, grab broken.
+  std::discrete_distribution<int> pick{15, 15, 20, 20, 1, 10, 15, 1, 1, 2};
+  Step step;
+  step.act = static_cast<Act>(pick(random));
+  step.what = static_cast<int>(random() % 64);
+  step.right = random() % 5 == 0;
+  step.gapMs = static_cast<uint32_t>(random() % 700);
+  return step;
+}
+
+// What the rules care about in the game, before and after a step.
+struct Snapshot {
+  std::string position;
+  PuzzleState::PegArrays pegs;
+  Interaction interaction = Interaction::Idle;
+  int32_t dragged = 0;  // the size of the disk the mouse holds, 0 for none
+  int32_t dragFrom = -1;
+  int32_t held = 0;  // the size of the disk the keys hold, 0 for none
+  int32_t heldFrom = -1;
+  const ATControlContainer* screen = nullptr;
+};
+
+// One disk moved from one peg to another: its size, or 0 when the change is anything else.
+struct Change {
+  int32_t disk = 0;
+  int32_t from = -1;
+  int32_t to = -1;
+};
+
+int32_t PegOf(const PuzzleState::PegArrays& pegs, int32_t disk) {
+  for (int32_t peg = 0; peg < kPegCount; ++peg) {
+    for (int32_t size : pegs[static_cast<size_t>(peg)]) {
+      if (size == disk) return peg;
+    }
+  }
+  return -1;
+}
+
+Change OneMove(const PuzzleState::PegArrays& before, const PuzzleState::PegArrays& after) {
+  Change change;
+  int32_t moved = 0;
+  for (int32_t disk = 1; disk <= static_cast<int32_t>(before[0].size()); ++disk) {
+    const int32_t from = PegOf(before, disk);
+    const int32_t to = PegOf(after, disk);
+    if (from == to) continue;
+    ++moved;
+    change = Change{disk, from, to};
+  }
+  return moved == 1 ? change : Change{};
+}
+
+// The real dialog on the headless host and the model the test keeps of it.
+class Game {
+ public:
+  // A sequence starts in a game of a few disks, where most of the rules are at stake; the other
+  // screens are a step away.
+  Game(const scene_test::FixtureArt& art, int32_t disks) : scene_(art) {
+    scene_.host.SetDoubleClick(platform::DoubleClickSettings{400, 5});
+    scene_.dlg.ChooseLevel(disks);
+    scene_.host.PaintWindow();
+  }
+
+  bool Ended() const { return scene_.host.Ended(); }
+
+  // Applies a step; empty while the rules hold, else what broke.
+  std::string Apply(const Step& step) {
+    const Snapshot before = Snap();
+    Perform(step);
+    if (Ended()) return "";
+    scene_.host.PaintPending();
+    return Check(step, before, Snap());
+  }
+
+ private:
+  const CZorvanDlg& Dlg() const { return scene_.dlg; }
+  const ZorvanContainer& Board() const { return *scene_.dlg.m_pBoard; }
+
+  Snapshot Snap() const {
+    const ZorvanContainer& board = Board();
+    Snapshot s;
+    s.position = scene_test::Position(board);
+    s.pegs = board.State->Pegs;
+    s.interaction = board.CurrentInteraction();
+    const auto sizeOf = [&](const DiskControl* disk) {
+      for (size_t i = 0; i < board.Disks.size(); ++i) {
+        if (board.Disks[i] == disk) return static_cast<int32_t>(i) + 1;
+      }
+      return 0;
+    };
+    s.dragged = sizeOf(board.DraggedDisk);
+    s.dragFrom = board.DragFromPeg;
+    s.held = sizeOf(board.HeldDisk());
+    s.heldFrom = board.HeldFromPeg();
+    s.screen = Dlg().m_pActiveScreen;
+    return s;
+  }
+
+  // Places worth pointing at: every other index a disk or a peg's column, where the rules are
+  // at stake; the rest the title strip, beyond the window, or any control.
+  Point Target(int index) const {
+    const auto centre = [](const ATControl& c) {
+      const Rect r = c.AbsoluteRect();
+      return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    std::vector<Point> onBoard;
+    for (const DiskControl* disk : Board().Disks) onBoard.push_back(centre(*disk));
+    const Rect board = Board().AbsoluteRect();
+    for (const Point& base : Board().PegBase) {
+      onBoard.push_back(Point{board.left + base.x, board.top + base.y / 2});
+    }
+    if (index % 2 == 0) return onBoard[static_cast<size_t>(index / 2) % onBoard.size()];
+    std::vector<Point> elsewhere{{100, 12}, {200, 340}, {-20, 150}};
+    for (const auto& named : Dlg().NamedControls()) elsewhere.push_back(centre(*named.second));
+    return elsewhere[static_cast<size_t>(index / 2) % elsewhere.size()];
+  }
+
+  void Pointer(RawPointer::Kind kind, bool right, int target) {
+    const Point at = Target(target);
+    RawPointer event;
+    event.kind = kind;
+    event.button = right ? PointerButton::Right : PointerButton::Left;
+    event.window = scene_.host.ClientToWindow(at.x, at.y);
+    event.root = scene_.host.ClientToScreen(at.x, at.y);
+    event.timeMs = scene_.host.Now();
+    event.keyState = buttons_;
+    const int32_t flag = right ? kMouseRightButton : kMouseLeftButton;
+    if (kind == RawPointer::Kind::Press) buttons_ |= flag;
+    if (kind == RawPointer::Kind::Release) buttons_ &= ~flag;
+    scene_.host.Pointer(event);
+  }
+
+  void Perform(const Step& step) {
+    platform::TestWindowHost& host = scene_.host;
+    host.Advance(step.gapMs);
+    switch (step.act) {
+      case Act::Press:
+        return Pointer(RawPointer::Kind::Press, step.right, step.what);
+      case Act::Release:
+        return Pointer(RawPointer::Kind::Release, step.right, step.what);
+      case Act::Move:
+        return Pointer(RawPointer::Kind::Motion, false, step.what);
+      case Act::Key:
+        return host.PressKey(kKeys[step.what % kKeyCount].press);
+      case Act::Enter:
+        return host.PressEnter();
+      case Act::Accessible: {
+        std::vector<int> ids{999};  // names nothing
+        for (const auto& node : Dlg().DescribeAccessible()) {
+          ids.push_back(node.id);
+          for (const auto& child : node.children) ids.push_back(child.id);
+        }
+        return scene_.dlg.OnAccessibleAction(ids[static_cast<size_t>(step.what) % ids.size()]);
+      }
+      case Act::Tick:
+        if (host.Timers().count(CZorvanDlg::kStepTimerId) != 0) host.Tick(CZorvanDlg::kStepTimerId);
+        return;
+      case Act::Minimize:
+        return host.SysCommand(platform::kSysCommandMinimize);
+      case Act::About:
+        return host.SysCommand(IDM_ABOUTBOX);
+      case Act::GrabBroken:
+        return host.GrabBroken();
+    }
+  }
+
+  std::string Check(const Step& step, const Snapshot& before, const Snapshot& after) {
+    const std::string invariants = CheckInvariants(*Board().State);
+    if (!invariants.empty()) return "an unsound position: " + invariants;
+    const CZorvanDlg& d = Dlg();
+    if (after.screen != d.m_pMenuScreen.get() && after.screen != d.m_pLevelScreen.get() &&
+        after.screen != d.m_pGameScreen.get()) {
+      return "no screen is active";
+    }
+    if (d.Focused() != nullptr) {
+      bool onScreen = false;
+      for (const ATControl* stop : d.FocusStops(after.screen)) onScreen |= stop == d.Focused();
+      if (!onScreen) return "the focus is on a control of another screen";
+    }
+    if (before.screen == d.m_pLevelScreen.get() && after.screen == d.m_pGameScreen.get()) {
+      // A new game: nothing of the old one can be taken back.
+      undo_.clear();
+      return after.interaction == Interaction::Idle ? "" : "a new game began busy";
+    }
+    const bool undoKey = step.act == Act::Key && step.what % kKeyCount == kUndoKey;
+    if (after.interaction == Interaction::Playback && before.interaction != Interaction::Playback) {
+      undo_.clear();
+      return after.position == before.position ? "" : "starting playback moved a disk";
+    }
+    if (after.position == before.position) {
+      const bool undoDue = undoKey && before.interaction == Interaction::Idle &&
+                           before.screen == d.m_pGameScreen.get() && !undo_.empty();
+      return undoDue ? "the undo of a player's move did nothing" : "";
+    }
+    const Change change = OneMove(before.pegs, after.pegs);
+    if (change.disk == 0) return "more than one disk moved at once";
+    if (step.act == Act::Tick) {
+      return before.interaction == Interaction::Playback ? ""
+                                                         : "a tick moved a disk without playback";
+    }
+    if (before.interaction == Interaction::Playback) return "a player's move during playback";
+    if (undoKey) {
+      if (before.interaction != Interaction::Idle) return "an undo while a disk was held";
+      if (undo_.empty()) return "an undo took back a move the player did not make";
+      if (after.position != undo_.back())
+        return "the undo did not restore the position before its move";
+      undo_.pop_back();
+      return "";
+    }
+    const bool byMouse = before.interaction == Interaction::MouseDrag &&
+                         before.dragged == change.disk && before.dragFrom == change.from;
+    const bool byKeys = before.interaction == Interaction::KeyLift && before.held == change.disk &&
+                        before.heldFrom == change.from;
+    if (!byMouse && !byKeys) return "a disk landed that was not the one lifted";
+    undo_.push_back(before.position);
+    return "";
+  }
+
+  scene_test::Scene scene_;
+  int32_t buttons_ = 0;            // the pointer buttons held, as the window system reports
+  std::vector<std::string> undo_;  // the position before each of the player's moves
+};
+
+// The step at which the sequence breaks a rule and what broke, or -1; ran counts the steps
+// taken, as a sequence stops where the game ends.
+int FirstFailure(const scene_test::FixtureArt& art, int32_t disks, const std::vector<Step>& steps,
+                 std::string* what, long* ran = nullptr) {
+  Game game(art, disks);
+  for (size_t i = 0; i < steps.size() && !game.Ended(); ++i) {
+    if (ran != nullptr) ++*ran;
+    *what = game.Apply(steps[i]);
+    if (!what->empty()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Drops steps one at a time while the sequence still fails.
+std::vector<Step> Shrink(const scene_test::FixtureArt& art, int32_t disks,
+                         std::vector<Step> steps) {
+  std::string what;
+  for (size_t i = 0; i < steps.size();) {
+    std::vector<Step> shorter = steps;
+    shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
+    const int failure = FirstFailure(art, disks, shorter, &what);
+    if (failure >= 0) {
+      shorter.resize(static_cast<size_t>(failure) + 1);
+      steps = shorter;
+    } else {
+      ++i;
+    }
+  }
+  return steps;
+}
+
+class InputModelTest : public scene_test::ExampleArtTest {};
+
+TEST_F(InputModelTest, RandomInterleavingsOfEveryInputKeepTheRules) {
+  constexpr uint32_t kFirstSeed = 20261216;
+  constexpr int kSequences = 2000;
+  constexpr int kStepsEach = 40;
+  long steps = 0;
+  for (int n = 0; n < kSequences; ++n) {
+    const uint32_t seed = kFirstSeed + static_cast<uint32_t>(n);
+    std::mt19937 random(seed);
+    std::vector<Step> sequence;
+    for (int i = 0; i < kStepsEach; ++i) sequence.push_back(RandomStep(random));
+    const int32_t disks = 3 + static_cast<int32_t>(seed % 3);
+    std::string what;
+    const int failure = FirstFailure(*art, disks, sequence, &what, &steps);
+    if (failure < 0) continue;
+    sequence.resize(static_cast<size_t>(failure) + 1);
+    const std::vector<Step> shortest = Shrink(*art, disks, sequence);
+    FirstFailure(*art, disks, shortest, &what);
+    std::ostringstream trace;
+    for (const Step& step : shortest) trace << "\n  " << Describe(step);
+    FAIL() << "seed " << seed << ", " << disks << " disks: " << what << " after" << trace.str();
+  }
+  std::printf("%d sequences, %ld steps\n", kSequences, steps);
+}
+
+}  // namespace
