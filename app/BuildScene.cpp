@@ -1,5 +1,6 @@
-// Creates the back buffer, the fonts, the images, the controls and the three screens of the main
-// window, lays them out from the client size and the artwork's sizes, and binds the commands.
+// Creates the fonts, the images, the controls and the three screens of the main window, lays them
+// out from the client size and the artwork's sizes, and binds the commands: first what several
+// screens share, then each screen with its own controls.
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -45,6 +46,9 @@ std::unique_ptr<ATImageControl> TextButton(const Rect& rect, ATImage* face, std:
   return button;
 }
 
+// The back button and the level buttons: the button face at half its size each way.
+Point HalfButton(const ATImage& face) { return Point{face.GetWidth() / 2, face.GetHeight() / 2}; }
+
 // Lends controls that the dialog owns to a screen, in paint and input order.
 void AppendChildren(ATControlContainer* screen, std::initializer_list<ATControl*> children) {
   for (ATControl* child : children) screen->AddSharedChild(child);
@@ -54,10 +58,17 @@ void AppendChildren(ATControlContainer* screen, std::initializer_list<ATControl*
 
 void CZorvanDlg::BuildScene() {
   const Rect client = m_pHost->ClientRect();
-  const int32_t W = client.Width();
-  const int32_t H = client.Height();
-  const Rect screenRect{0, 0, W, H};
+  const Rect screen{0, 0, client.Width(), client.Height()};
+  BuildSharedControls(screen);
+  BuildGameScreen(screen);
+  BuildMenuScreen(screen);
+  BuildLevelScreen(screen);
+  m_pActiveScreen = m_pMenuScreen.get();
+  m_Focus.SetStops(FocusStops(m_pActiveScreen));
+}
 
+void CZorvanDlg::BuildSharedControls(const Rect& screen) {
+  const int32_t W = screen.Width();
   m_pTitleFont = std::make_unique<platform::Font>(BaseFont());
 
   m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, kTitleHeight});
@@ -73,24 +84,29 @@ void CZorvanDlg::BuildScene() {
   const int32_t ch = m_pCloseImage->GetHeight();
   m_pCloseButton =
       std::make_unique<ATImageControl>(Rect{W - cw - 4, 6, W - 4, ch + 6}, m_pCloseImage.get());
+  AttachHandler(m_pCloseButton->Click, this, &CZorvanDlg::OnQuit);
 
   m_pButtonNormalImage = m_pPictures->Load(facts::kButtonNormalImage);
   m_pButtonNormalImage->PremultiplyAlpha();
   m_pButtonHoverImage = m_pPictures->Load(facts::kButtonHoverImage);
   m_pButtonHoverImage->PremultiplyAlpha();
-  const int32_t bw = m_pButtonNormalImage->GetWidth();
-  const int32_t bh = m_pButtonNormalImage->GetHeight();
-  const int32_t hw = bw / 2;
-  const int32_t hh = bh / 2;
 
-  const int32_t xb = (W - hw) / 2;
-  m_pBackButton = TextButton(Rect{xb, 33, xb + hw, hh + 33}, m_pButtonNormalImage.get(),
+  const Point half = HalfButton(*m_pButtonNormalImage);
+  const int32_t xb = (W - half.x) / 2;
+  m_pBackButton = TextButton(Rect{xb, 33, xb + half.x, half.y + 33}, m_pButtonNormalImage.get(),
                              u"返回 主菜单", m_pTitleFont.get());
   AttachHandler(m_pBackButton->MouseEnter, this, &CZorvanDlg::OnButtonHover);
   AttachHandler(m_pBackButton->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
   AttachHandler(m_pBackButton->Click, this, &CZorvanDlg::OnBackToMenu);
 
-  m_pGameScreen = std::make_unique<ATControlContainer>(screenRect);
+  m_pMenuBackgroundImage = m_pPictures->Load(facts::kMenuBackgroundImage);
+  m_pMenuBackgroundControl = std::make_unique<ATImageControl>(Rect{0, 30, W, screen.Height()},
+                                                              m_pMenuBackgroundImage.get());
+}
+
+void CZorvanDlg::BuildGameScreen(const Rect& screen) {
+  const int32_t W = screen.Width();
+  const int32_t H = screen.Height();
   m_pBarImage = m_pPictures->Load(facts::kBarImage);
   m_pBarControl = std::make_unique<ATImageControl>(Rect{0, 30, W, 100}, m_pBarImage.get());
   m_pSeparator = std::make_unique<ATControl>(Rect{0, 100, W, 101});
@@ -99,46 +115,29 @@ void CZorvanDlg::BuildScene() {
   m_pBackgroundImage = m_pPictures->Load(facts::kGameBackgroundImage);
   m_pBackgroundControl =
       std::make_unique<ATImageControl>(Rect{0, 101, W, H}, m_pBackgroundImage.get());
-  AppendChildren(m_pGameScreen.get(),
-                 {m_pTitleBar.get(), m_pBarControl.get(), m_pSeparator.get(),
-                  m_pBackgroundControl.get(), m_pCloseButton.get(), m_pBackButton.get()});
 
   m_pBoard = std::make_unique<ZorvanContainer>(
       0, 101, W, H, [host = m_pHost](const Rect& rect) { host->Invalidate(rect); });
   m_pBoard->StartGame(6);
-  m_pGameScreen->AddSharedChild(m_pBoard.get());
 
   m_pAutoSolveImage = m_pPictures->Load(facts::kAutoSolveImage);
   m_pAutoSolveButton = std::make_unique<ATImageControl>(
       Rect{30, 35, 30 + m_pAutoSolveImage->GetWidth(), 35 + m_pAutoSolveImage->GetHeight()},
       m_pAutoSolveImage.get());
-  m_pGameScreen->AddSharedChild(m_pAutoSolveButton.get());
-  AttachHandler(m_pCloseButton->Click, this, &CZorvanDlg::OnQuit);
   AttachHandler(m_pAutoSolveButton->Click, this, &CZorvanDlg::OnAutoSolve);
 
-  m_pMenuScreen = std::make_unique<ATControlContainer>(screenRect);
-  m_pMenuBackgroundImage = m_pPictures->Load(facts::kMenuBackgroundImage);
-  m_pMenuBackgroundControl =
-      std::make_unique<ATImageControl>(Rect{0, 30, W, H}, m_pMenuBackgroundImage.get());
-
-  BuildMenuButtons(bw, bh);
-  AppendChildren(m_pMenuScreen.get(),
-                 {m_pTitleBar.get(), m_pCloseButton.get(), m_pMenuBackgroundControl.get(),
-                  m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()});
-
-  m_pLevelScreen = std::make_unique<ATControlContainer>(screenRect);
-  AppendChildren(m_pLevelScreen.get(),
-                 {m_pMenuBackgroundControl.get(), m_pTitleBar.get(), m_pCloseButton.get()});
-  BuildLevelButtons(hw, hh);
-  m_pLevelScreen->AddSharedChild(m_pBackButton.get());
-
-  m_pActiveScreen = m_pMenuScreen.get();
-  m_Focus.SetStops(FocusStops(m_pActiveScreen));
+  m_pGameScreen = std::make_unique<ATControlContainer>(screen);
+  AppendChildren(
+      m_pGameScreen.get(),
+      {m_pTitleBar.get(), m_pBarControl.get(), m_pSeparator.get(), m_pBackgroundControl.get(),
+       m_pCloseButton.get(), m_pBackButton.get(), m_pBoard.get(), m_pAutoSolveButton.get()});
 }
 
-void CZorvanDlg::BuildMenuButtons(int32_t bw, int32_t bh) {
-  const int32_t mw = m_pMenuScreen->Right - m_pMenuScreen->Left;
-  const int32_t mh = m_pMenuScreen->Bottom - m_pMenuScreen->Top;
+void CZorvanDlg::BuildMenuScreen(const Rect& screen) {
+  const int32_t bw = m_pButtonNormalImage->GetWidth();
+  const int32_t bh = m_pButtonNormalImage->GetHeight();
+  const int32_t mw = screen.Width();
+  const int32_t mh = screen.Height();
   const int32_t xm = (mw - bw) / 2;
   const int32_t ym = (mh - 30) / 5 + 30;
   // Negative, so that the buttons overlap, when three buttons are taller than 3/5 of the screen.
@@ -155,29 +154,36 @@ void CZorvanDlg::BuildMenuButtons(int32_t bw, int32_t bh) {
   AttachHandler(m_pNewGameButton->Click, this, &CZorvanDlg::OnNewGame);
   AttachHandler(m_pInfoButton->Click, this, &CZorvanDlg::OnInfo);
   AttachHandler(m_pQuitButton->Click, this, &CZorvanDlg::OnQuit);
-  const auto buttons = {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()};
-  for (ATImageControl* button : buttons) {
+  for (ATImageControl* button :
+       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
     AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
-  }
-  for (ATImageControl* button : buttons) {
     AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
   }
+
+  m_pMenuScreen = std::make_unique<ATControlContainer>(screen);
+  AppendChildren(m_pMenuScreen.get(),
+                 {m_pTitleBar.get(), m_pCloseButton.get(), m_pMenuBackgroundControl.get(),
+                  m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()});
 }
 
-void CZorvanDlg::BuildLevelButtons(int32_t hw, int32_t hh) {
-  const int32_t lw = m_pLevelScreen->Right - m_pLevelScreen->Left;
-  const int32_t lh = m_pLevelScreen->Bottom - m_pLevelScreen->Top;
+void CZorvanDlg::BuildLevelScreen(const Rect& screen) {
+  const Point half = HalfButton(*m_pButtonNormalImage);
+  const int32_t lw = screen.Width();
+  const int32_t lh = screen.Height();
   const int32_t x1 = lw / 4;
-  const int32_t colStep = lw / 2 - hw;
+  const int32_t colStep = lw / 2 - half.x;
   const int32_t y0 = (lh - 30) / 5 + 30;
-  const int32_t rowStep = hh + ((3 * lh) / 5 - 5 * hh) / 4;
+  const int32_t rowStep = half.y + ((3 * lh) / 5 - 5 * half.y) / 4;
   m_pLevelFont = std::make_unique<platform::Font>(BaseFont());
 
+  m_pLevelScreen = std::make_unique<ATControlContainer>(screen);
+  AppendChildren(m_pLevelScreen.get(),
+                 {m_pMenuBackgroundControl.get(), m_pTitleBar.get(), m_pCloseButton.get()});
   int32_t x = x1;
   int32_t y = y0;
   for (int i = 0; i < kLevelCount; ++i) {
     auto& button = m_pLevelButtons[static_cast<size_t>(i)];
-    button = TextButton(Rect{x, y, x + hw, y + hh}, m_pButtonNormalImage.get(),
+    button = TextButton(Rect{x, y, x + half.x, y + half.y}, m_pButtonNormalImage.get(),
                         LevelText(i + kFewestDisks), m_pLevelFont.get());
     AttachHandler(button->Click, this, &CZorvanDlg::OnLevelChosen);
     AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
@@ -191,4 +197,5 @@ void CZorvanDlg::BuildLevelButtons(int32_t hw, int32_t hh) {
       y += rowStep;
     }
   }
+  m_pLevelScreen->AddSharedChild(m_pBackButton.get());
 }

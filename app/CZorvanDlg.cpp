@@ -5,6 +5,7 @@
 
 #include "app/AboutEntry.h"
 #include "app/CAboutDlg.h"
+#include "board/Palette.h"
 #include "res/GameFacts.h"
 #include "scene/ATEventArgs.h"
 
@@ -46,7 +47,8 @@ void CZorvanDlg::OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer
 }
 
 void CZorvanDlg::DrawFrame(platform::DrawingContext& windowDC, const Rect& outer) {
-  const platform::Pen previous = windowDC.SelectPen(platform::Pen{1, Rgb(0, 0, 0)});
+  const platform::Pen previous =
+      windowDC.SelectPen(platform::Pen{1, ToColour(facts::kOutlineBlack)});
   windowDC.RoundRectOutline(Rect{0, 0, outer.Width() - 1, outer.Height() - 1}, 8, 6);
   windowDC.SelectPen(previous);
 }

@@ -152,10 +152,16 @@ class CZorvanDlg : public platform::WindowClient {
   const std::string m_AboutIcon;               // empty when unknown
 
   const std::unique_ptr<PictureSource> m_pPictures;
-  // The main menu's column: three buttons of bw x bh with their handlers.
-  void BuildMenuButtons(int32_t bw, int32_t bh);
-  // The level-select grid: ten half-size buttons of hw x hh in two columns.
-  void BuildLevelButtons(int32_t hw, int32_t hh);
+  // The scene, in the order BuildScene calls them; screen is the client area at the origin.
+  // What several screens stand on: the title strip, the close and back buttons, the menu
+  // background, the button faces and the title font.
+  void BuildSharedControls(const Rect& screen);
+  // The bar, the separator, the board and the auto-solve button, on the game screen.
+  void BuildGameScreen(const Rect& screen);
+  // The main menu's column of three buttons.
+  void BuildMenuScreen(const Rect& screen);
+  // The level-select grid: ten half-size buttons in two columns, and the back button.
+  void BuildLevelScreen(const Rect& screen);
 
   // Keyboard play (KeyboardInput.cpp).
   bool DoShortcut(const platform::KeyPress& key);

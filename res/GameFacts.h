@@ -35,6 +35,8 @@ constexpr Rgb8 kTitleTan{180, 140, 78};
 constexpr Rgb8 kTitleText{255, 255, 255};
 constexpr Rgb8 kSeparatorYellow{255, 255, 36};
 constexpr Rgb8 kPegGold{173, 143, 3};
+// The window's outline, drawn round the frame on every screen.
+constexpr Rgb8 kOutlineBlack{0, 0, 0};
 // The disk of a size (1 is the smallest): strong blue, growing paler with size.
 constexpr Rgb8 DiskColour(int32_t size) {
   return Rgb8{static_cast<uint8_t>((20 * (size - 1) + 30) % 256),

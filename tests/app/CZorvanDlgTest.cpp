@@ -21,7 +21,7 @@ using platform::HitTestResult;
 using platform::MouseMessage;
 using platform::TestWindowHost;
 
-constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kOutline = ToColour(facts::kOutlineBlack);
 constexpr Colour kTan = ToColour(facts::kTitleTan);
 
 // Records every mouse call the screen passes on, whether or not the pointer is over it.
@@ -148,10 +148,10 @@ TEST_F(CZorvanDlgTest, FirstPaintShowsFrameAndTitleStripAndShapeIsRounded) {
     Colour expected;
   };
   const Case cases[] = {
-      {"frame, top edge", 100, 0, kBlack},
-      {"frame, left edge", 0, 150, kBlack},
-      {"frame, right edge", 486, 150, kBlack},
-      {"frame, bottom edge", 100, 300, kBlack},
+      {"frame, top edge", 100, 0, kOutline},
+      {"frame, left edge", 0, 150, kOutline},
+      {"frame, right edge", 486, 150, kOutline},
+      {"frame, bottom edge", 100, 300, kOutline},
       {"outside the outline, right", 487, 150, TestWindowHost::kUnpainted},
       {"outside the outline, bottom", 100, 301, TestWindowHost::kUnpainted},
       {"outside the rounded corner", 0, 0, TestWindowHost::kUnpainted},

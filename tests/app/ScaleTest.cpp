@@ -8,6 +8,7 @@
 
 #include "app/CZorvanDlg.h"
 #include "app/ShippedFiles.h"
+#include "board/Palette.h"
 #include "platform/test/TestWindowHost.h"
 #include "res/GameFacts.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 using platform::TestWindowHost;
 
-constexpr Colour kBlack = 0;
-constexpr Colour kTitleTan = Rgb(180, 140, 78);
+constexpr Colour kOutline = ToColour(facts::kOutlineBlack);
+constexpr Colour kTitleTan = ToColour(facts::kTitleTan);
 
 // The window at one scale, with the game's own artwork, painted once.
 struct Window {
@@ -76,12 +77,12 @@ TEST(MainMenuAtScale2, MatchesTheScale1Layout) {
         << " at scale 2, " << want << " at scale 1";
   }
   EXPECT_EQ(sharp.host.ClientPixelAt(200, 3), kTitleTan);
-  // The frame: black in the same places.
+  // The frame: the outline in the same places.
   const Rect window = flat.host.WindowRect();
   for (const Point p : {Point{window.right / 2, 0}, Point{0, window.bottom / 2},
                         Point{window.right - 2, window.bottom / 2}}) {
-    EXPECT_EQ(flat.host.PixelAt(p.x, p.y), kBlack) << p.x << ", " << p.y;
-    EXPECT_EQ(sharp.host.PixelAt(p.x, p.y), kBlack) << p.x << ", " << p.y;
+    EXPECT_EQ(flat.host.PixelAt(p.x, p.y), kOutline) << p.x << ", " << p.y;
+    EXPECT_EQ(sharp.host.PixelAt(p.x, p.y), kOutline) << p.x << ", " << p.y;
   }
 
   // Across the whole client area the two paints agree but for the edges of text and artwork.

@@ -1,8 +1,8 @@
-// Any sequence of raw input and window messages through the window core to the real main dialog
-// on the headless host, with the game's own artwork: after each one the position keeps its
-// invariants and one of the three screens is active. One dialog lives for one input; the input
-// ends where the dialog ends its run. The artwork is decoded once for the process, and each
-// dialog gets copies of it.
+// Any sequence of raw input, window messages and assistive technology's actions through the window
+// core to the real main dialog on the headless host, with the game's own artwork: after each one
+// the position keeps its invariants and one of the three screens is active. One dialog lives for
+// one input; the input ends where the dialog ends its run. The artwork is decoded once for the
+// process, and each dialog gets copies of it.
 //
 // Format: the first byte of each message picks its kind; the numbers that follow are signed
 // 16-bit little-endian, so negative points and points far outside the window occur.
@@ -11,6 +11,9 @@
 //   grab broken                                hit test: screen x, y
 //   timer tick: id                             system command: id
 //   paint: left, top, right, bottom            paint what is pending, Enter, Escape, close
+//   key: key byte, modifier byte
+//   accessible action: a byte that picks one of the actions the current description offers;
+//     a pick past the last takes the id from the number that follows, mostly one naming nothing
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,13 +21,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CZorvanDlg.h"
+#include "platform/AccessibleTree.h"
+#include "platform/Keys.h"
 #include "platform/test/TestWindowHost.h"
 #include "puzzle/CheckInvariants.h"
 
 namespace {
 
+using platform::AccessibleNode;
+using platform::Key;
+using platform::KeyPress;
 using platform::PointerButton;
 using platform::RawPointer;
 using platform::TestWindowHost;
@@ -64,11 +73,24 @@ enum Kind : uint8_t {
   kEnter,
   kEscape,
   kClose,
+  kKey,
+  kAccessibleAction,
   kKindCount
 };
 
+// Z is the last key the game tells apart.
+constexpr int kKeyCount = static_cast<int>(Key::Z) + 1;
+
+// The ids of the nodes that offer an action, depth first: the buttons and the board's pegs.
+void CollectActionIds(const std::vector<AccessibleNode>& nodes, std::vector<int>& ids) {
+  for (const AccessibleNode& node : nodes) {
+    if (node.activatable) ids.push_back(node.id);
+    CollectActionIds(node.children, ids);
+  }
+}
+
 // Delivers the next message; false when the input has no whole message left.
-bool Deliver(Reader& in, TestWindowHost& host) {
+bool Deliver(Reader& in, TestWindowHost& host, CZorvanDlg& dlg) {
   uint8_t kind = 0;
   if (!in.Byte(&kind)) return false;
   int32_t a = 0;
@@ -129,6 +151,26 @@ bool Deliver(Reader& in, TestWindowHost& host) {
     case kEscape:
       host.PressEscape();
       return true;
+    case kKey: {
+      uint8_t key = 0;
+      if (!in.Byte(&key) || !in.Byte(&flags)) return false;
+      host.PressKey(KeyPress{static_cast<Key>(key % kKeyCount), flags & 0x7});
+      return true;
+    }
+    case kAccessibleAction: {
+      uint8_t pick = 0;
+      if (!in.Byte(&pick)) return false;
+      std::vector<int> ids;
+      CollectActionIds(dlg.DescribeAccessible(), ids);
+      const size_t chosen = pick % (ids.size() + 1);
+      if (chosen < ids.size()) {
+        dlg.OnAccessibleAction(ids[chosen]);
+      } else {
+        if (!in.Number(&a)) return false;
+        dlg.OnAccessibleAction(a);
+      }
+      return true;
+    }
     case kClose:
     case kKindCount:
       host.Close();
@@ -196,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.Open(dlg);
   host.PaintWindow();
   Reader in(data, size);
-  while (!host.Ended() && Deliver(in, host)) {
+  while (!host.Ended() && Deliver(in, host, dlg)) {
     const std::string broken = CheckInvariants(*dlg.m_pBoard->State);
     if (!broken.empty()) Broken("position", broken);
     const ATControlContainer* active = dlg.m_pActiveScreen;

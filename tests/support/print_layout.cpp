@@ -26,10 +26,9 @@ void PrintRect(const std::string& name, const Rect& r) {
 // The colours the game paints itself, as the shell tests look for them on screen.
 void PrintPalette() {
   const std::pair<const char*, facts::Rgb8> palette[] = {
-      {"title_strip", facts::kTitleTan},
-      {"title_text", facts::kTitleText},
-      {"separator", facts::kSeparatorYellow},
-      {"peg", facts::kPegGold},
+      {"title_strip", facts::kTitleTan},      {"title_text", facts::kTitleText},
+      {"separator", facts::kSeparatorYellow}, {"peg", facts::kPegGold},
+      {"outline", facts::kOutlineBlack},
   };
   for (const auto& [name, c] : palette) {
     std::printf("colour_%s %02X%02X%02X\n", name, c.red, c.green, c.blue);

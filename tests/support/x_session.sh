@@ -12,7 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/report.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/idle.sh"
 
 # The colours the game paints itself (colour[title_strip], colour[title_text],
-# colour[separator], colour[peg]), read once from the layout tool the test's command names in
+# colour[separator], colour[peg], colour[outline]), read once from the layout tool the test's command names in
 # ZORVAN_LAYOUT.
 declare -A colour=()
 read_palette() {

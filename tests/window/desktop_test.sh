@@ -83,8 +83,8 @@ check_pixel() {
   if [ "$got" = "$expected" ]; then pass "$what"; else fail "$what: ($x, $y) is $got, not $expected"; fi
 }
 check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) "${colour[title_strip]}"
-check_pixel "left outline black" 0 150 000000
-check_pixel "bottom outline black" 240 300 000000
+check_pixel "left outline black" 0 150 "${colour[outline]}"
+check_pixel "bottom outline black" 240 300 "${colour[outline]}"
 # The white background shows where the rounded outline cuts the corners and just right of and
 # below the outline.
 check_pixel "behind the top-left corner" 0 0 FFFFFF

@@ -49,15 +49,15 @@ if [ "$desktop_kind" = wayland ]; then
     shoot
     L=$X
     for ((i = 0; i < 6; i++)); do
-      [ "$(pixel "$L" $((Y + 200)))" = 000000 ] && break
+      [ "$(pixel "$L" $((Y + 200)))" = "${colour[outline]}" ] && break
       L=$((L - 1))
     done
     T=$Y
     for ((i = 0; i < 6; i++)); do
-      [ "$(pixel $((X + 400)) "$T")" = 000000 ] && break
+      [ "$(pixel $((X + 400)) "$T")" = "${colour[outline]}" ] && break
       T=$((T - 1))
     done
-    [ "$(pixel "$L" $((Y + 200)))" = 000000 ] && [ "$(pixel $((X + 400)) "$T")" = 000000 ] || return 1
+    [ "$(pixel "$L" $((Y + 200)))" = "${colour[outline]}" ] && [ "$(pixel $((X + 400)) "$T")" = "${colour[outline]}" ] || return 1
     L=$((L - 1))
     T=$((T - 1))
   }
@@ -96,17 +96,17 @@ while read -r what x y w h expected; do
   if [ "$got" = "1 $expected" ]; then pass "$what"; else fail "$what: $got colour(s), not only $expected"; fi
 done <<EOF_LINES
 behind_left $((L - 1)) $((T + 80)) 1 440 FFFFFF
-outline_left_outer $L $((T + 80)) 1 440 000000
-outline_left_inner $((L + 1)) $((T + 80)) 1 440 000000
+outline_left_outer $L $((T + 80)) 1 440 ${colour[outline]}
+outline_left_inner $((L + 1)) $((T + 80)) 1 440 ${colour[outline]}
 behind_right $((L + 974)) $((T + 80)) 1 440 FFFFFF
-outline_right_outer $((L + 973)) $((T + 80)) 1 440 000000
-outline_right_inner $((L + 972)) $((T + 80)) 1 440 000000
+outline_right_outer $((L + 973)) $((T + 80)) 1 440 ${colour[outline]}
+outline_right_inner $((L + 972)) $((T + 80)) 1 440 ${colour[outline]}
 behind_top $((L + 40)) $((T - 1)) 880 1 FFFFFF
-outline_top_outer $((L + 40)) $T 880 1 000000
-outline_top_inner $((L + 40)) $((T + 1)) 880 1 000000
+outline_top_outer $((L + 40)) $T 880 1 ${colour[outline]}
+outline_top_inner $((L + 40)) $((T + 1)) 880 1 ${colour[outline]}
 behind_bottom $((L + 40)) $((T + 602)) 880 1 FFFFFF
-outline_bottom_outer $((L + 40)) $((T + 601)) 880 1 000000
-outline_bottom_inner $((L + 40)) $((T + 600)) 880 1 000000
+outline_bottom_outer $((L + 40)) $((T + 601)) 880 1 ${colour[outline]}
+outline_bottom_inner $((L + 40)) $((T + 600)) 880 1 ${colour[outline]}
 EOF_LINES
 # --- The title text drawn at device resolution: neither the scale-1 text stretched pixel for
 # pixel nor smoothly, as a stretched back buffer would show.

@@ -37,8 +37,8 @@ check_pixel() {
   got=$(pixel $((X + x)) $((Y + y)))
   if [ "$got" = "$expected" ]; then pass "$what"; else fail "$what: ($x, $y) is $got, not $expected"; fi
 }
-check_pixel "left frame black" 0 150 000000
-check_pixel "bottom frame black" 240 300 000000
+check_pixel "left frame black" 0 150 "${colour[outline]}"
+check_pixel "bottom frame black" 240 300 "${colour[outline]}"
 check_pixel "title strip tan" $((1 + 400)) $((1 + 2)) "${colour[title_strip]}"
 # The white root shows through where the rounded shape cuts the corners.
 check_pixel "top-left corner cut off" 0 0 FFFFFF
@@ -51,11 +51,11 @@ check_not_black() {
   local what=$1 x=$2 y=$3
   local got
   got=$(pixel $((X + x)) $((Y + y)))
-  if [ "$got" != 000000 ]; then pass "$what"; else fail "$what: ($x, $y) is black"; fi
+  if [ "$got" != "${colour[outline]}" ]; then pass "$what"; else fail "$what: ($x, $y) is black"; fi
 }
 for edge in "left 0 150 1 150" "right 486 150 485 150" "top 240 0 240 1" "bottom 240 300 240 299"; do
   read -r side ox oy ix iy <<<"$edge"
-  check_pixel "$side outline black" "$ox" "$oy" 000000
+  check_pixel "$side outline black" "$ox" "$oy" "${colour[outline]}"
   check_not_black "$side outline one pixel wide" "$ix" "$iy"
 done
 
