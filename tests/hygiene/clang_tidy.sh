@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Fails when clang-tidy, under the root's .clang-tidy, finds anything in the project's sources a
-# build compiles or in the project's headers they include; two files at a time.
+# Fails when clang-tidy, under the root's .clang-tidy, finds anything in the game's sources a
+# build compiles or in the project's headers they include; two files at a time. Tests and
+# benchmarks are left out: GoogleTest's headers make each of them cost twice a game source,
+# and together they doubled the suite's time.
 # Usage: clang_tidy.sh ROOT BUILD_DIR CLANG_TIDY
 root=$(realpath "$1")
 build=$(realpath "$2")
@@ -9,13 +11,14 @@ command -v "$clang_tidy" >/dev/null || { echo "no clang-tidy ('$clang_tidy')"; e
 [ -s "$build/compile_commands.json" ] || { echo "no compile_commands.json in $build"; exit 1; }
 
 # Each source once (a file compiled into several targets is checked once), the build's own
-# generated files left out.
+# generated files, the tests and the benchmarks left out.
 mapfile -t files < <(python3 - "$root" "$build" <<'PY'
 import json, os, sys
 root, build = sys.argv[1] + "/", sys.argv[2] + "/"
 commands = json.load(open(build + "compile_commands.json"))
 files = {os.path.realpath(os.path.join(c["directory"], c["file"])) for c in commands}
-print("\n".join(sorted(f for f in files if f.startswith(root) and not f.startswith(build))))
+skipped = (build, root + "tests/", root + "bench/")
+print("\n".join(sorted(f for f in files if f.startswith(root) and not f.startswith(skipped))))
 PY
 )
 
