@@ -325,7 +325,7 @@ class InputModelTest : public scene_test::ExampleArtTest {};
 
 TEST_F(InputModelTest, RandomInterleavingsOfEveryInputKeepTheRules) {
   constexpr uint32_t kFirstSeed = 20261216;
-  constexpr int kSequences = 2000;
+  constexpr int kSequences = ZORVAN_MODEL_SEQUENCES;
   constexpr int kStepsEach = 40;
   long steps = 0;
   for (int n = 0; n < kSequences; ++n) {
