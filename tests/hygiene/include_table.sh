@@ -37,6 +37,7 @@ rules=(
   "platform/FileAddress.cpp std platform glib"
   "platform/FontCaches.cpp  std platform pango"
   "platform/ModuleDirectory.cpp std posix platform"
+  "platform/Translate.cpp   std posix platform"
   # Everything else in platform/ itself, the interfaces above all: no toolkit and no game, so a
   # new platform/X.h or a toolkit-free platform/X.cpp needs no row of its own.
   "platform/*               std platform"

@@ -1,4 +1,5 @@
-// The one UTF-16 to UTF-8 conversion: every length of sequence, pairs, lone surrogates, U+0000.
+// The UTF-16 and UTF-8 conversions: every length of sequence, pairs, lone surrogates, U+0000,
+// and bytes that are no UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +42,32 @@ TEST(ToUtf8, ConvertsEveryUnitAndReplacesLoneSurrogates) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(platform::ToUtf8(c.text), c.utf8) << c.name;
+  }
+}
+
+TEST(FromUtf8, RoundTripsAndReplacesWhatIsNoCharacter) {
+  for (const std::u16string& text :
+       {std::u16string(u"Quit"), std::u16string(u"\u00E9\u07FF\uFFFF"),
+        std::u16string(u"关于 Zorvan"), std::u16string(u"A\xD83D\xDE00\xDBFF\xDFFF")}) {
+    EXPECT_EQ(platform::FromUtf8(platform::ToUtf8(text)), text);
+  }
+  const struct {
+    const char* name;
+    std::string utf8;
+    std::u16string text;
+  } cases[] = {
+      {"continuation alone",
+       "A\x80"
+       "B",
+       u"A\xFFFD"
+       u"B"},
+      {"cut short at the end", "AB\xE5\x85", u"AB\xFFFD\xFFFD"},
+      {"overlong slash", "\xC0\xAF", u"\xFFFD\xFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(platform::FromUtf8(c.utf8), c.text) << c.name;
   }
 }
 
