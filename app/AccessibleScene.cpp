@@ -1,9 +1,9 @@
-// The active screen described for assistive technology: its buttons by their visible text, the
-// board as three pegs named with their disks, actions coming back, and what is announced.
+// The active screen described for assistive technology: its buttons by name, the board as three
+// pegs named with their disks, actions coming back, and what is announced.
 #include <string>
 
 #include "app/CZorvanDlg.h"
-#include "app/Resources.h"
+#include "app/SpokenTexts.h"
 
 namespace {
 
@@ -23,21 +23,23 @@ enum AccessibleId : int {
   kFirstLevelId = 20,
 };
 
-// Runs of spaces lay the text out on the button; read aloud, one is enough.
-std::u16string Spoken(const std::u16string& text) {
-  std::u16string spoken;
-  for (char16_t c : text) {
-    if (c == u' ' && (spoken.empty() || spoken.back() == u' ')) continue;
-    spoken += c;
+std::u16string ButtonName(int id) {
+  switch (id) {
+    case kCloseId:
+      return spoken::Close();
+    case kBackId:
+      return spoken::BackToMenu();
+    case kAutoSolveId:
+      return spoken::AutoSolve();
+    case kNewGameId:
+      return spoken::NewGame();
+    case kInfoId:
+      return spoken::Info();
+    case kQuitId:
+      return spoken::Quit();
+    default:
+      return spoken::Level(id - kFirstLevelId + CZorvanDlg::kFewestDisks);
   }
-  while (!spoken.empty() && spoken.back() == u' ') spoken.pop_back();
-  return spoken;
-}
-
-std::u16string Number(int32_t number) {
-  std::u16string text;
-  for (char c : std::to_string(number)) text += static_cast<char16_t>(c);
-  return text;
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ ATControl* CZorvanDlg::ControlOfAccessibleId(int id) const {
 std::vector<AccessibleNode> CZorvanDlg::DescribeAccessible() const {
   std::vector<AccessibleNode> nodes;
   if (m_pActiveScreen == nullptr) return nodes;
-  const ATControl* focused = m_Focus.Focused();
+  // A screen reader follows the focus from the moment a screen shows, drawn or not.
+  const ATControl* focused = m_Focus.Target();
   for (const ATControl* stop : m_Focus.Stops()) {
     if (stop == m_pBoard.get()) {
       nodes.push_back(DescribeBoard());
@@ -75,9 +78,7 @@ std::vector<AccessibleNode> CZorvanDlg::DescribeAccessible() const {
     AccessibleNode button;
     button.id = AccessibleIdOf(stop);
     button.role = AccessibleRole::PushButton;
-    button.name = stop == m_pCloseButton.get()       ? kCloseButtonName
-                  : stop == m_pAutoSolveButton.get() ? kAutoSolveButtonName
-                                                     : Spoken(stop->Text);
+    button.name = ButtonName(button.id);
     button.rect = stop->AbsoluteRect();
     button.focusable = true;
     button.focused = stop == focused;
@@ -92,24 +93,21 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
   AccessibleNode panel;
   panel.id = kBoardId;
   panel.role = AccessibleRole::Panel;
-  panel.name = kBoardName;
-  if (board.HeldDisk() != nullptr)
-    panel.name += kHoldingPrefix + Number(board.State->TopDisk(board.HeldFromPeg()));
+  panel.name = spoken::Board();
   panel.rect = board.AbsoluteRect();
-  const bool boardFocused = m_Focus.Focused() == &board;
+  const bool boardFocused = m_Focus.Target() == &board;
   const int32_t columnWidth = (board.Right - board.Left) / kPegCount;
   for (int32_t peg = 0; peg < kPegCount; ++peg) {
     AccessibleNode node;
     node.id = kFirstPegId + peg;
     node.role = AccessibleRole::ListItem;
-    node.name = kPegNamePrefix + Number(peg + 1) + u":";
     // From the bottom; a lifted disk is in the hand, not on its peg.
     const auto& slots = board.State->Pegs[static_cast<size_t>(peg)];
     size_t standing = 0;
     while (standing < slots.size() && slots[standing] != 0) ++standing;
     if (board.HeldDisk() != nullptr && peg == board.HeldFromPeg()) --standing;
-    for (size_t slot = 0; slot < standing; ++slot) node.name += u" " + Number(slots[slot]);
-    if (standing == 0) node.name += u" " + std::u16string(kEmptyPeg);
+    node.name = spoken::Peg(peg + 1, static_cast<int32_t>(standing),
+                            standing == 0 ? 0 : slots[standing - 1]);
     const Rect area = panel.rect;
     node.rect = Rect{area.left + peg * columnWidth, area.top, area.left + (peg + 1) * columnWidth,
                      area.bottom};
@@ -122,6 +120,11 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
 }
 
 void CZorvanDlg::OnAccessibleAction(int id) {
+  // A screen reader's action moves on as a key does: the next screen's focus shows at once.
+  if (!m_KeyboardLast) {
+    m_KeyboardLast = true;
+    RefreshLooks();
+  }
   if (id >= kFirstPegId && id < kFirstPegId + kPegCount && m_pActiveScreen == m_pGameScreen.get()) {
     // A peg's action is what choosing it and pressing Space do.
     m_pBoard->ChoosePeg(id - kFirstPegId);
@@ -136,7 +139,8 @@ void CZorvanDlg::OnAccessibleAction(int id) {
 void CZorvanDlg::SceneChanged() {
   const bool solved = m_pBoard->IsSolved();
   if (solved && !m_BoardWasSolved && m_pActiveScreen == m_pGameScreen.get()) {
-    m_pHost->Announce(kSaySolved);
+    const int32_t disks = m_pBoard->State->DiskCount;
+    m_pHost->Announce(spoken::Solved(m_pBoard->MovesMade(), (int32_t{1} << disks) - 1));
   }
   m_BoardWasSolved = solved;
   m_pHost->AccessibleTreeChanged();

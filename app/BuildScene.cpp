@@ -63,8 +63,10 @@ void CZorvanDlg::BuildScene() {
   BuildGameScreen(screen);
   BuildMenuScreen(screen);
   BuildLevelScreen(screen);
-  m_pActiveScreen = m_pMenuScreen.get();
-  m_Focus.SetStops(FocusStops(m_pActiveScreen));
+  // A screen reader has just read New Game out, so its user's first Space acts on it; anyone
+  // else sees the focus at the first key.
+  m_KeyboardLast = m_pHost->ScreenReaderRunning();
+  ShowScreen(m_pMenuScreen.get());
 }
 
 void CZorvanDlg::BuildSharedControls(const Rect& screen) {

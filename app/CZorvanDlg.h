@@ -60,6 +60,7 @@ class CZorvanDlg : public platform::WindowClient {
   void OnOK() override;
   void OnCancel() override;
   void OnKey(const platform::KeyPress& key) override;
+  std::u16string AccessibleScreenName() const override;
   std::vector<platform::AccessibleNode> DescribeAccessible() const override;
   void OnAccessibleAction(int id) override;
 
@@ -92,14 +93,17 @@ class CZorvanDlg : public platform::WindowClient {
   void OnBackToMenu(ATObject* sender, ATMouseEventArgs* args);
   void OnInfo(ATObject* sender, ATMouseEventArgs* args);
 
-  // Makes screen the active one, without keyboard focus until the next key, and says so. A disk
+  // Makes screen the active one with the focus on its first control, and says so. After a key
+  // or an accessible action the focus shows at once; after the pointer, at the next key. A disk
   // held by the mouse or the keys goes back.
   void ShowScreen(ATControlContainer* screen);
   // The keyboard focus stops of a screen, in reading order, the close button last.
   std::vector<ATControl*> FocusStops(const ATControlContainer* screen) const;
 
-  // The control that has the keyboard focus on the active screen; null when none.
+  // The control whose keyboard focus shows on the active screen; null until a key shows it.
   const ATControl* Focused() const { return m_Focus.Focused(); }
+  // Where the focus is, shown or not: what a screen reader presents as focused.
+  const ATControl* FocusTarget() const { return m_Focus.Target(); }
   // Every control by the name the tests and the layout tool use: "title_bar", "close", "back",
   // "bar", "separator", "background", "board", "auto_solve", "menu_background", "new_game",
   // "info", "quit", then "level3" to "level12".
@@ -144,7 +148,8 @@ class CZorvanDlg : public platform::WindowClient {
 
  private:
   FocusChain m_Focus;             // the active screen's stops; lends its controls
-  bool m_KeyboardLast = false;    // the keys, not the pointer, were used last
+  // The keys or a screen reader's action, not the pointer, were used last.
+  bool m_KeyboardLast = false;
   bool m_BoardWasSolved = false;  // the position was solved when last looked at
 
   const std::vector<std::string> m_IconFiles;  // the window's icon
@@ -167,9 +172,12 @@ class CZorvanDlg : public platform::WindowClient {
   bool DoShortcut(const platform::KeyPress& key);
   void DoNavigationKey(const platform::KeyPress& key);
   void DoBoardKey(const platform::KeyPress& key);
+  // The first key on a screen whose focus is hidden only shows it; true when it did.
+  bool RevealFocus();
   // Space on the focused stop: a click on a button, lift or drop on the board.
   void ActivateFocused();
   void Activate(ATControl* control);
+  // Lifts or drops on the chosen peg, and says what came of it.
   void LiftOrDropOnBoard();
   // What follows a change of focus: the hover looks, the ring's repaint, the board's marker.
   void FocusChanged(const ATControl* before);
@@ -185,6 +193,8 @@ class CZorvanDlg : public platform::WindowClient {
   platform::AccessibleNode DescribeBoard() const;
   // Tells the host the description changed, and announces a game just solved.
   void SceneChanged();
+  // The help page would not open: a box says so and where the page is.
+  void ShowHelpMissing();
 
   platform::WindowHost* m_pHost;
 };

@@ -2,17 +2,8 @@
 #include <string>
 
 #include "app/CZorvanDlg.h"
-#include "app/Resources.h"
-
-namespace {
-
-std::u16string Digits(int32_t number) {
-  std::u16string text;
-  for (char c : std::to_string(number)) text += static_cast<char16_t>(c);
-  return text;
-}
-
-}  // namespace
+#include "app/SpokenTexts.h"
+#include "platform/Utf8.h"
 
 void CZorvanDlg::NewGame() { ShowScreen(m_pLevelScreen.get()); }
 
@@ -28,15 +19,40 @@ void CZorvanDlg::AutoSolve() {
   m_pBoard->StartAutoSolve();
   // Setting the running timer again replaces it: a second click still ticks once per period.
   m_pHost->SetTimer(kStepTimerId, kStepTimerPeriodMs);
+  m_pHost->Announce(spoken::PlaybackStarts(static_cast<int32_t>(m_pBoard->MoveQueue.size())));
   SceneChanged();
 }
 
 void CZorvanDlg::Undo() {
-  if (m_pActiveScreen == m_pGameScreen.get()) m_pBoard->UndoMove();
+  if (m_pActiveScreen != m_pGameScreen.get()) return;
+  ZorvanContainer& board = *m_pBoard;
+  const ZorvanContainer::Interaction now = board.CurrentInteraction();
+  if (const std::optional<PegMove> back = board.UndoMove()) {
+    m_pHost->Announce(spoken::Undone(board.State->TopDisk(back->ToPeg), back->FromPeg + 1,
+                                     back->ToPeg + 1));
+  } else if (now == ZorvanContainer::Interaction::Playback) {
+    m_pHost->Announce(spoken::PlaybackWaits());
+  } else if (now != ZorvanContainer::Interaction::Idle) {
+    m_pHost->Announce(spoken::DropFirst());
+  } else {
+    m_pHost->Announce(spoken::NothingToUndo());
+  }
 }
 
 void CZorvanDlg::Help() {
-  if (!m_HelpAddress.empty()) m_pHost->OpenAddress(m_HelpAddress);
+  if (m_HelpAddress.empty() || !m_pHost->OpenAddress(m_HelpAddress)) ShowHelpMissing();
+}
+
+void CZorvanDlg::ShowHelpMissing() {
+  platform::AboutBoxContent box;
+  box.title = spoken::HelpTitle();
+  box.lines = {spoken::HelpMissing()};
+  if (!m_HelpAddress.empty()) {
+    box.lines.push_back(spoken::HelpLocation());
+    box.lines.push_back(platform::FromUtf8(m_HelpAddress));
+  }
+  box.button = spoken::Ok();
+  m_pHost->ShowAboutBox(box);
 }
 
 void CZorvanDlg::Quit() { m_pHost->PostQuit(0); }
@@ -80,18 +96,26 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   ATControl* focused = m_Focus.Focused();
   if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
   m_pBoard->CancelHeld();
-  m_pBoard->ShowMarker(false);
   m_pActiveScreen = screen;
-  m_Focus.SetStops(FocusStops(screen));
+  // The close button stands apart from every screen's layout: the arrows leave it to Tab.
+  m_Focus.SetStops(FocusStops(screen), m_pCloseButton.get());
+  // Each screen's first control: New Game, the first level, the board.
+  ATControl* first = m_pBoard.get();
+  if (screen == m_pMenuScreen.get()) first = m_pNewGameButton.get();
+  if (screen == m_pLevelScreen.get()) first = m_pLevelButtons[0].get();
+  m_Focus.Focus(first, m_KeyboardLast);
+  m_pBoard->ShowMarker(m_Focus.Focused() == m_pBoard.get());
+  RefreshLooks();
   m_pHost->Invalidate();
-  if (screen == m_pMenuScreen.get()) {
-    m_pHost->Announce(kSayMenu);
-  } else if (screen == m_pLevelScreen.get()) {
-    m_pHost->Announce(kSayLevels);
-  } else {
-    m_pHost->Announce(kSayGamePrefix + Digits(m_pBoard->State->DiskCount));
-  }
+  // Said once the new focus is in place, which is where a reader listens.
   m_pHost->AccessibleTreeChanged();
+  m_pHost->Announce(AccessibleScreenName());
+}
+
+std::u16string CZorvanDlg::AccessibleScreenName() const {
+  if (m_pActiveScreen == m_pMenuScreen.get()) return spoken::MenuScreen();
+  if (m_pActiveScreen == m_pLevelScreen.get()) return spoken::LevelScreen();
+  return spoken::GameScreen(m_pBoard->State->DiskCount);
 }
 
 std::vector<ATControl*> CZorvanDlg::FocusStops(const ATControlContainer* screen) const {
@@ -134,6 +158,7 @@ void CZorvanDlg::StepPlayback() {
   if (m_pBoard->StepAutoSolve()) {
     m_pBoard->PlaceDisks();
     m_pBoard->InvalidateBoard();
+    if (m_pBoard->MoveQueue.empty()) m_pHost->Announce(spoken::PlaybackEnded());
     SceneChanged();
   } else {
     m_pHost->KillTimer(kStepTimerId);

@@ -1,7 +1,7 @@
 // Playing without a mouse: the shortcuts, the keyboard focus on every screen with its hover look
 // and ring, and the board's keys.
 #include "app/CZorvanDlg.h"
-#include "app/Resources.h"
+#include "app/SpokenTexts.h"
 
 namespace {
 
@@ -59,34 +59,38 @@ void CZorvanDlg::DoNavigationKey(const KeyPress& key) {
   const bool plain = key.Only(0);
   switch (key.key) {
     case Key::Tab:
-      if (plain) m_Focus.Next();
-      if (key.Only(platform::kKeyShift)) m_Focus.Previous();
+      if (!plain && !key.Only(platform::kKeyShift)) return;
+      if (RevealFocus()) return;
+      if (plain) {
+        m_Focus.Next();
+      } else {
+        m_Focus.Previous();
+      }
       break;
     case Key::Left:
-      if (plain) m_Focus.Move(FocusDirection::Left);
-      break;
     case Key::Right:
-      if (plain) m_Focus.Move(FocusDirection::Right);
-      break;
     case Key::Up:
-      if (plain) m_Focus.Move(FocusDirection::Up);
-      break;
     case Key::Down:
-      if (plain) m_Focus.Move(FocusDirection::Down);
+      if (!plain || RevealFocus()) return;
+      m_Focus.Move(key.key == Key::Left    ? FocusDirection::Left
+                   : key.key == Key::Right ? FocusDirection::Right
+                   : key.key == Key::Up    ? FocusDirection::Up
+                                           : FocusDirection::Down);
       break;
     case Key::Space:
-      if (!plain) return;
-      if (before != nullptr) {
-        ActivateFocused();
-        return;
-      }
-      // The first Space on a screen only shows where the focus is.
-      m_Focus.Next();
-      break;
+      if (plain && !RevealFocus()) ActivateFocused();
+      return;
     default:
       return;
   }
   FocusChanged(before);
+}
+
+bool CZorvanDlg::RevealFocus() {
+  if (!m_Focus.Hidden()) return false;
+  m_Focus.Reveal();
+  FocusChanged(nullptr);
+  return true;
 }
 
 void CZorvanDlg::DoBoardKey(const KeyPress& key) {
@@ -98,6 +102,7 @@ void CZorvanDlg::DoBoardKey(const KeyPress& key) {
   const bool onBoard = before == &board;
   switch (key.key) {
     case Key::Tab:
+      if (RevealFocus()) return;
       if (key.Only(0)) {
         m_Focus.Next();
       } else {
@@ -120,13 +125,8 @@ void CZorvanDlg::DoBoardKey(const KeyPress& key) {
       m_Focus.Focus(&board);
       break;
     case Key::Space:
-      if (before == nullptr) {
-        m_Focus.Focus(&board);
-      } else {
-        ActivateFocused();
-        return;
-      }
-      break;
+      if (!RevealFocus()) ActivateFocused();
+      return;
     default:
       return;
   }
@@ -154,7 +154,34 @@ void CZorvanDlg::Activate(ATControl* control) {
 }
 
 void CZorvanDlg::LiftOrDropOnBoard() {
-  if (m_pBoard->LiftOrDrop() == ZorvanContainer::KeyResult::Refused) m_pHost->Announce(kSayRefused);
+  const ZorvanContainer& board = *m_pBoard;
+  const PuzzleState& state = *board.State;
+  const int32_t peg = board.KeyPeg();
+  const int32_t from = board.HeldFromPeg();
+  // A held disk still counts on the peg it came from.
+  const int32_t held = board.HeldDisk() != nullptr ? state.TopDisk(from) : 0;
+  const ZorvanContainer::Interaction before = board.CurrentInteraction();
+  switch (m_pBoard->LiftOrDrop()) {
+    case ZorvanContainer::KeyResult::Lifted:
+      m_pHost->Announce(spoken::Holding(state.TopDisk(peg), peg + 1));
+      break;
+    case ZorvanContainer::KeyResult::Moved:
+      m_pHost->Announce(spoken::Moved(held, peg + 1));
+      break;
+    case ZorvanContainer::KeyResult::PutBack:
+      m_pHost->Announce(spoken::PutBack(held, from + 1));
+      break;
+    case ZorvanContainer::KeyResult::Refused:
+      m_pHost->Announce(spoken::Refused(held, state.TopDisk(peg)));
+      break;
+    case ZorvanContainer::KeyResult::Ignored:
+      if (before == ZorvanContainer::Interaction::Playback) {
+        m_pHost->Announce(spoken::PlaybackWaits());
+      } else if (before == ZorvanContainer::Interaction::Idle) {
+        m_pHost->Announce(spoken::EmptyPeg(peg + 1));
+      }
+      break;
+  }
 }
 
 void CZorvanDlg::FocusChanged(const ATControl* before) {

@@ -24,6 +24,7 @@ void ZorvanContainer::StartGame(int32_t n) {
   heldFromPeg_ = -1;
   keyPeg_ = 0;
   history_.Clear();
+  movesMade_ = 0;
   // The old queue belongs to the old position; playing it on the new one would be nonsense.
   MoveQueue.clear();
   AutoSolving = false;
@@ -111,6 +112,7 @@ bool ZorvanContainer::StepAutoSolve() {
   }
   const PegMove next = MoveQueue.front();
   State->Move(next.FromPeg, next.ToPeg);
+  ++movesMade_;
   MoveQueue.pop_front();
   return true;
 }

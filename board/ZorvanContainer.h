@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/DiskControl.h"
@@ -72,11 +73,14 @@ class ZorvanContainer : public ATControlContainer {
   void CancelLift();
   // Puts back whatever disk the mouse or the keys hold, recording nothing.
   void CancelHeld();
-  // Takes back the player's latest move; false during playback, while a disk is held, or with
-  // nothing to take back.
-  bool UndoMove();
+  // Takes back the player's latest move and returns the move that did it; none during playback,
+  // while a disk is held, or with nothing to take back.
+  std::optional<PegMove> UndoMove();
   // Every disk on the goal peg.
   bool IsSolved() const;
+  // The moves that lead from the game's start to the position, the solver's and the player's;
+  // an undone move no longer counts.
+  int32_t MovesMade() const { return movesMade_; }
 
   int32_t KeyPeg() const { return keyPeg_; }
   bool MarkerVisible() const { return markerVisible_; }
@@ -110,4 +114,5 @@ class ZorvanContainer : public ATControlContainer {
   int32_t heldFromPeg_ = -1;
   // The player's moves since the game or the last playback began; the solver's are not here.
   MoveHistory history_;
+  int32_t movesMade_ = 0;
 };

@@ -64,15 +64,16 @@ void ZorvanContainer::CancelLift() {
   InvalidateBoard();
 }
 
-bool ZorvanContainer::UndoMove() {
+std::optional<PegMove> ZorvanContainer::UndoMove() {
   // A held disk would land on the position the undo leaves, not the one it was lifted from.
-  if (CurrentInteraction() != Interaction::Idle) return false;
+  if (CurrentInteraction() != Interaction::Idle) return std::nullopt;
   const std::optional<PegMove> back = history_.TakeBack();
-  if (!back) return false;
+  if (!back) return std::nullopt;
   State->Move(back->FromPeg, back->ToPeg);
+  --movesMade_;
   PlaceDisks();
   InvalidateBoard();
-  return true;
+  return back;
 }
 
 bool ZorvanContainer::IsSolved() const {
@@ -81,7 +82,9 @@ bool ZorvanContainer::IsSolved() const {
 }
 
 void ZorvanContainer::PlayerMove(int32_t fromPeg, int32_t toPeg) {
-  if (State->Move(fromPeg, toPeg)) history_.Record(PegMove{fromPeg, toPeg});
+  if (!State->Move(fromPeg, toPeg)) return;
+  history_.Record(PegMove{fromPeg, toPeg});
+  ++movesMade_;
 }
 
 void ZorvanContainer::PlaceHeldDisk() {

@@ -94,8 +94,10 @@ class WindowClient {
   // Every other key the window receives, while no menu or box has the keyboard.
   virtual void OnKey(const KeyPress& key) = 0;
 
-  // Assistive technology: the controls of the active screen, and the activate action on one of
-  // them. A client that describes nothing shows as one unnamed area.
+  // Assistive technology: the name of what the window shows now, the controls of the active
+  // screen, and the activate action on one of them. A client that describes nothing shows as
+  // one unnamed area.
+  virtual std::u16string AccessibleScreenName() const { return {}; }
   virtual std::vector<AccessibleNode> DescribeAccessible() const { return {}; }
   virtual void OnAccessibleAction(int /*id*/) {}
 };
@@ -136,8 +138,8 @@ class WindowHost {
   virtual void EndDialog(int result) = 0;
   virtual void PostQuit(int exitCode) = 0;
 
-  // Opens an address with the desktop's default handler; failures are silent.
-  virtual void OpenAddress(const std::string& uri) = 0;
+  // Opens an address with the desktop's default handler; false when none would take it.
+  virtual bool OpenAddress(const std::string& uri) = 0;
 
   // Returns once the box is closed, by its button, Enter, Escape or the window's close. Timers
   // keep ticking meanwhile; the window takes no input until then.
@@ -147,6 +149,8 @@ class WindowHost {
   // short text to be spoken now. A host without assistive technology ignores both.
   virtual void AccessibleTreeChanged() {}
   virtual void Announce(std::u16string_view /*text*/) {}
+  // Whether the desktop says a screen reader is running, as the window opens.
+  virtual bool ScreenReaderRunning() const { return false; }
 };
 
 }  // namespace platform

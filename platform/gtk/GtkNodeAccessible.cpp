@@ -175,6 +175,8 @@ void ClassInit(gpointer klass, gpointer) {
 
 void InstanceInit(GTypeInstance* instance, gpointer) {
   reinterpret_cast<ZorvanNodeAccessible*>(instance)->data = new NodeData;
+  // ATK reports no change from an unset description, so SayOn's first would go unheard.
+  atk_object_set_description(ATK_OBJECT(instance), "");
 }
 
 GType NodeType() {
@@ -249,6 +251,22 @@ void SyncAccessibleChildren(AtkObject* parent, std::vector<AtkObject*>& objects,
     g_signal_emit_by_name(parent, "children-changed::add", static_cast<guint>(index),
                           objects[index]);
   }
+}
+
+AtkObject* FocusedAccessible(const std::vector<AtkObject*>& objects) {
+  for (AtkObject* object : objects) {
+    const NodeData& data = Data(object);
+    if (data.node.focused) return object;
+    if (AtkObject* inside = FocusedAccessible(data.children)) return inside;
+  }
+  return nullptr;
+}
+
+void SayOn(AtkObject* object, const std::string& text) {
+  // A reader that listens for description changes speaks those of its focus; one that queries
+  // the description later finds the node's own, so nothing is said twice.
+  atk_object_set_description(object, text.c_str());
+  atk_object_set_description(object, "");
 }
 
 void ReleaseAccessibleChildren(std::vector<AtkObject*>& objects) {

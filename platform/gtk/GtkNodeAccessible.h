@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/AccessibleTree.h"
@@ -22,6 +23,13 @@ struct SceneLink {
 // objects holds one reference to each.
 void SyncAccessibleChildren(AtkObject* parent, std::vector<AtkObject*>& objects,
                             const std::vector<AccessibleNode>& nodes, const SceneLink* link);
+
+// The object among objects and their descendants whose node is focused; null when none is.
+AtkObject* FocusedAccessible(const std::vector<AtkObject*>& objects);
+
+// Has a screen reader speak text now, as it would any change on the focus: object's description
+// becomes text for a moment and returns to its own.
+void SayOn(AtkObject* object, const std::string& text);
 
 // Lets every object in objects go, with all its descendants: each is marked defunct, loses its
 // parent and its children, and is finalized once nothing else holds it.

@@ -46,9 +46,39 @@ SceneAccessible& Scene(gpointer object) { return *reinterpret_cast<SceneAccessib
 
 void Sync(SceneAccessible& scene, const SceneLink& link) {
   std::vector<AccessibleNode> nodes;
-  if (link.client != nullptr) nodes = link.client->DescribeAccessible();
+  std::string name;
+  if (link.client != nullptr) {
+    nodes = link.client->DescribeAccessible();
+    name = ToUtf8(link.client->AccessibleScreenName());
+  }
   scene.synced = true;
-  SyncAccessibleChildren(ATK_OBJECT(&scene), *scene.children, nodes, &link);
+  // Named after the screen it shows.
+  AtkObject* area = ATK_OBJECT(&scene);
+  const gchar* before = atk_object_get_name(area);
+  if (before == nullptr || name != before) atk_object_set_name(area, name.c_str());
+  SyncAccessibleChildren(area, *scene.children, nodes, &link);
+}
+
+gboolean RefocusLater(gpointer widget) {
+  ZorvanSceneArea* area = AreaOf(GTK_WIDGET(widget));
+  if (area != nullptr && area->accessible != nullptr && gtk_widget_has_focus(GTK_WIDGET(widget))) {
+    // At the window's first activation nothing may have asked for the controls yet.
+    if (!area->accessible->synced) Sync(*area->accessible, *area->link);
+    if (AtkObject* focused = FocusedAccessible(*area->accessible->children)) {
+      atk_object_notify_state_change(focused, ATK_STATE_FOCUSED, TRUE);
+    }
+  }
+  g_object_unref(widget);
+  return G_SOURCE_REMOVE;
+}
+
+// The window's focus has come back to the area (the window was activated, a box closed): a
+// reader should hear the control that has the focus inside it. GTK reports the area focused
+// from an idle callback, and a reader heeds the latest focus only, so the control's report waits
+// until after that.
+gboolean RefocusControl(GtkWidget* widget, GdkEvent*, gpointer) {
+  g_idle_add_full(G_PRIORITY_LOW, RefocusLater, g_object_ref(widget), nullptr);
+  return FALSE;
 }
 
 // The link of the area this accessible stands for; null once the area is gone.
@@ -137,6 +167,8 @@ void AreaInstanceInit(GTypeInstance* instance, gpointer) {
   area.link = new SceneLink{GTK_WIDGET(instance), nullptr};
   area.accessible = nullptr;
   gtk_widget_set_can_focus(GTK_WIDGET(instance), TRUE);
+  // After GTK's own handler, which reports the area focused.
+  g_signal_connect_after(instance, "focus-in-event", G_CALLBACK(RefocusControl), nullptr);
 }
 
 GType AreaType() {
@@ -167,11 +199,13 @@ void SceneChanged(GtkWidget* widget) {
 void AnnounceInScene(GtkWidget* widget, std::u16string_view text) {
   ZorvanSceneArea* area = AreaOf(widget);
   if (area == nullptr || area->accessible == nullptr) return;
+  const std::string utf8 = ToUtf8(text);
+  // Readers that know no announcements (Orca 43 among them) speak a description change on the
+  // focus.
+  if (AtkObject* focused = FocusedAccessible(*area->accessible->children)) SayOn(focused, utf8);
   // The announcement signal is as new as ATK 2.46; an older ATK announces nothing.
   static const guint announcement = g_signal_lookup("announcement", ATK_TYPE_OBJECT);
-  if (announcement == 0) return;
-  const std::string utf8 = ToUtf8(text);
-  g_signal_emit(area->accessible, announcement, 0, utf8.c_str());
+  if (announcement != 0) g_signal_emit(area->accessible, announcement, 0, utf8.c_str());
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/gtk/GtkInput.h"
 #include "platform/gtk/GtkPngFile.h"
 #include "platform/gtk/GtkSceneArea.h"
+#include "platform/gtk/GtkScreenReader.h"
 #include "platform/gtk/GtkWindowShape.h"
 
 namespace platform {
@@ -124,9 +125,9 @@ void GtkWindowHost::Invalidate(const Rect& rect) {
                              visible.Width(), visible.Height());
 }
 
-void GtkWindowHost::OpenAddress(const std::string& uri) {
+bool GtkWindowHost::OpenAddress(const std::string& uri) {
   // No shell: the desktop's handler for the address gets it as it is.
-  g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr);
+  return g_app_info_launch_default_for_uri(uri.c_str(), nullptr, nullptr) != FALSE;
 }
 
 void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
@@ -137,6 +138,8 @@ void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
 void GtkWindowHost::AccessibleTreeChanged() { SceneChanged(area_); }
 
 void GtkWindowHost::Announce(std::u16string_view text) { AnnounceInScene(area_, text); }
+
+bool GtkWindowHost::ScreenReaderRunning() const { return ScreenReaderEnabled(); }
 
 void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
   switch (request) {

@@ -44,10 +44,11 @@ class GtkWindowHost : public WindowHost {
   void ReleaseCapture() override;
   void EndDialog(int result) override { EndRun(result); }
   void PostQuit(int exitCode) override { EndRun(exitCode); }
-  void OpenAddress(const std::string& uri) override;
+  bool OpenAddress(const std::string& uri) override;
   void ShowAboutBox(const AboutBoxContent& content) override;
   void AccessibleTreeChanged() override;
   void Announce(std::u16string_view text) override;
+  bool ScreenReaderRunning() const override;
 
   // For the input handlers: whether a run lasts, and its core.
   bool Running() const { return core_ != nullptr; }

@@ -38,6 +38,9 @@ class TestWindowHost : public WindowHost {
   // Stands in for the client's own client size, for tests of other window sizes; before Open.
   void SetClientSize(int32_t width, int32_t height) { clientSize_ = Point{width, height}; }
   void SetDoubleClick(DoubleClickSettings settings);
+  // What the desktop is like: a screen reader running (before Open), a handler for addresses.
+  void SetScreenReaderRunning(bool running) { screenReader_ = running; }
+  void SetAddressesOpen(bool open) { addressesOpen_ = open; }
 
   // Creates the window as a real host does: the client's layout, OnSize, then OnInitDialog.
   // client is borrowed until the host is destroyed or RunModal returns.
@@ -97,6 +100,8 @@ class TestWindowHost : public WindowHost {
   const std::vector<std::string>& Icons() const { return icons_; }
   // Every About box shown, in order; each returned at once as if closed with its button.
   const std::vector<AboutBoxContent>& AboutBoxes() const { return aboutBoxes_; }
+  // Everything announced, in order.
+  const std::vector<std::u16string>& Announced() const { return announced_; }
   // What the core asked the host to do, in order, Minimize included.
   const std::vector<HostRequest>& Requests() const { return requests_; }
   void ClearRequests() { requests_.clear(); }
@@ -125,8 +130,13 @@ class TestWindowHost : public WindowHost {
   void ReleaseCapture() override;
   void EndDialog(int result) override { dialogResult_ = result; }
   void PostQuit(int exitCode) override { quitCode_ = exitCode; }
-  void OpenAddress(const std::string& uri) override { openedAddresses_.push_back(uri); }
+  bool OpenAddress(const std::string& uri) override {
+    openedAddresses_.push_back(uri);
+    return addressesOpen_;
+  }
   void ShowAboutBox(const AboutBoxContent& content) override { aboutBoxes_.push_back(content); }
+  void Announce(std::u16string_view text) override { announced_.emplace_back(text); }
+  bool ScreenReaderRunning() const override { return screenReader_; }
 
  private:
   WindowCore& Core() const;
@@ -156,6 +166,9 @@ class TestWindowHost : public WindowHost {
   std::vector<Rect> shapeBands_;  // the shape's region, worked out once per shape
   std::vector<std::string> icons_;
   std::vector<AboutBoxContent> aboutBoxes_;
+  std::vector<std::u16string> announced_;
+  bool screenReader_ = false;
+  bool addressesOpen_ = true;
   std::vector<HostRequest> requests_;
 };
 
