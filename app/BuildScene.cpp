@@ -66,7 +66,8 @@ void CZorvanDlg::BuildScene() {
   // A screen reader has just read New Game out, so its user's first Space acts on it; anyone
   // else sees the focus at the first key.
   m_KeyboardLast = m_pHost->ScreenReaderRunning();
-  ShowScreen(m_pMenuScreen.get());
+  EnterScreen(m_pMenuScreen.get());
+  RefreshLooks();
 }
 
 void CZorvanDlg::BuildSharedControls(const Rect& screen) {

@@ -97,6 +97,9 @@ class CZorvanDlg : public platform::WindowClient {
   // or an accessible action the focus shows at once; after the pointer, at the next key. A disk
   // held by the mouse or the keys goes back.
   void ShowScreen(ATControlContainer* screen);
+  // Makes screen the active one with its stops, the focus on its first control, shown after the
+  // keys.
+  void EnterScreen(ATControlContainer* screen);
   // The keyboard focus stops of a screen, in reading order, the close button last.
   std::vector<ATControl*> FocusStops(const ATControlContainer* screen) const;
 
@@ -147,7 +150,7 @@ class CZorvanDlg : public platform::WindowClient {
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
 
  private:
-  FocusChain m_Focus;             // the active screen's stops; lends its controls
+  FocusChain m_Focus;  // the active screen's stops; lends its controls
   // The keys or a screen reader's action, not the pointer, were used last.
   bool m_KeyboardLast = false;
   bool m_BoardWasSolved = false;  // the position was solved when last looked at

@@ -28,8 +28,8 @@ void CZorvanDlg::Undo() {
   ZorvanContainer& board = *m_pBoard;
   const ZorvanContainer::Interaction now = board.CurrentInteraction();
   if (const std::optional<PegMove> back = board.UndoMove()) {
-    m_pHost->Announce(spoken::Undone(board.State->TopDisk(back->ToPeg), back->FromPeg + 1,
-                                     back->ToPeg + 1));
+    m_pHost->Announce(
+        spoken::Undone(board.State->TopDisk(back->ToPeg), back->FromPeg + 1, back->ToPeg + 1));
   } else if (now == ZorvanContainer::Interaction::Playback) {
     m_pHost->Announce(spoken::PlaybackWaits());
   } else if (now != ZorvanContainer::Interaction::Idle) {
@@ -96,6 +96,15 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   ATControl* focused = m_Focus.Focused();
   if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
   m_pBoard->CancelHeld();
+  EnterScreen(screen);
+  RefreshLooks();
+  m_pHost->Invalidate();
+  // Said once the new focus is in place, which is where a reader listens.
+  m_pHost->AccessibleTreeChanged();
+  m_pHost->Announce(AccessibleScreenName());
+}
+
+void CZorvanDlg::EnterScreen(ATControlContainer* screen) {
   m_pActiveScreen = screen;
   // The close button stands apart from every screen's layout: the arrows leave it to Tab.
   m_Focus.SetStops(FocusStops(screen), m_pCloseButton.get());
@@ -105,11 +114,6 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   if (screen == m_pLevelScreen.get()) first = m_pLevelButtons[0].get();
   m_Focus.Focus(first, m_KeyboardLast);
   m_pBoard->ShowMarker(m_Focus.Focused() == m_pBoard.get());
-  RefreshLooks();
-  m_pHost->Invalidate();
-  // Said once the new focus is in place, which is where a reader listens.
-  m_pHost->AccessibleTreeChanged();
-  m_pHost->Announce(AccessibleScreenName());
 }
 
 std::u16string CZorvanDlg::AccessibleScreenName() const {

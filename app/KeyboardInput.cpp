@@ -26,10 +26,10 @@ Rect Deflate(const Rect& r, int32_t by) {
 }  // namespace
 
 void CZorvanDlg::OnKey(const KeyPress& key) {
+  const bool wasKeyboard = m_KeyboardLast;
+  m_KeyboardLast = true;
+  if (!wasKeyboard) RefreshLooks();
   if (!DoShortcut(key)) {
-    const bool wasKeyboard = m_KeyboardLast;
-    m_KeyboardLast = true;
-    if (!wasKeyboard) RefreshLooks();
     if (m_pActiveScreen == m_pGameScreen.get()) {
       DoBoardKey(key);
     } else {

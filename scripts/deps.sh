@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
   at-spi2-core python3-pyatspi dbus
+  orca speech-dispatcher libao4 dconf-service dconf-gsettings-backend gsettings-desktop-schemas
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian man-db
   clang libclang-rt-14-dev clang-format clang-tidy

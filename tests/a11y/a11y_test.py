@@ -100,9 +100,9 @@ def on_announcement(event):
     announced.append(event.any_data)
 
 
-MENU = ["新的游戏 New Game", "说 明 Info", "退 出 Quit", "关闭 Close"]
-LEVELS = ["返回 主菜单"] + ["层数 Level %d" % n for n in range(3, 13)] + ["关闭 Close"]
-GAME = ["自动求解 Auto-solve", "返回 主菜单", "关闭 Close"]
+MENU = ["New Game", "Info", "Quit", "Close"]
+LEVELS = ["Back to the main menu"] + ["Level %d" % n for n in range(3, 13)] + ["Close"]
+GAME = ["Auto-solve", "Back to the main menu", "Close"]
 
 
 def main():
@@ -136,21 +136,21 @@ def play(game):
     new_game.do_action(0)
     check(wait_for(5, lambda: buttons(app) == LEVELS), "the action of New Game shows the levels: %s"
           % buttons(app))
-    node_named(app, "层数 Level 3").do_action(0)
+    node_named(app, "Level 3").do_action(0)
     check(wait_for(5, lambda: buttons(app) == GAME), "game buttons: %s" % buttons(app))
-    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2 1", "Peg 2: empty", "Peg 3: empty"]),
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 disks, 1 on top", "Peg 2: empty", "Peg 3: empty"]),
           "pegs of a new game: %s" % pegs(app))
     board = [node for role, _, node in controls(app) if role == Atspi.Role.PANEL and
-             node.get_name() == "棋盘 Board"]
+             node.get_name() == "Board"]
     check(len(board) == 1 and board[0].get_child_count() == 3, "the board is a panel of three pegs")
 
     # A move by keys renames the pegs and focuses the chosen one.
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvan$"],
                             capture_output=True, text=True, timeout=10).stdout.split()[0]
     keys(window, "1", "space", "3", "space")
-    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2", "Peg 2: empty", "Peg 3: 1"]),
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 2 disks, 2 on top", "Peg 2: empty", "Peg 3: 1 disk, 1 on top"]),
           "after a move by keys: %s" % pegs(app))
-    peg3 = node_named(app, "Peg 3: 1")
+    peg3 = node_named(app, "Peg 3: 1 disk, 1 on top")
     check(peg3 is not None and peg3.get_state_set().contains(Atspi.StateType.FOCUSED),
           "the chosen peg is focused")
 
@@ -158,23 +158,23 @@ def play(game):
     keys(window, "1", "space", "3", "space")
     check(wait_for(5, lambda: any("refused" in a or "cannot" in a for a in announced)),
           "a refused move is announced: %s" % announced)
-    check(pegs(app) == ["Peg 1: 3 2", "Peg 2: empty", "Peg 3: 1"], "the refused move moved nothing")
+    check(pegs(app) == ["Peg 1: 2 disks, 2 on top", "Peg 2: empty", "Peg 3: 1 disk, 1 on top"], "the refused move moved nothing")
 
     # A new game of three disks and all of it with keys only, from the level choice on.
     keys(window, "ctrl+n")
     check(wait_for(5, lambda: buttons(app) == LEVELS), "Ctrl+N shows the levels")
-    keys(window, "Tab", "Tab")
-    check(wait_for(5, lambda: node_named(app, "层数 Level 3").get_state_set().contains(
-        Atspi.StateType.FOCUSED)), "Tab, Tab focuses level 3")
+    # Reached by a key, the level screen has its focus on level 3 at once.
+    check(wait_for(5, lambda: node_named(app, "Level 3").get_state_set().contains(
+        Atspi.StateType.FOCUSED)), "after Ctrl+N level 3 is focused")
     keys(window, "space")
-    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 2 1", "Peg 2: empty", "Peg 3: empty"]),
-          "Tab, Tab, Space starts three disks")
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 disks, 1 on top", "Peg 2: empty", "Peg 3: empty"]),
+          "Space starts three disks")
     for move in (["1", "space", "3", "space"], ["1", "space", "2", "space"],
                  ["3", "space", "Left", "space"], ["1", "space", "Right", "Right", "space"],
                  ["2", "space", "Left", "space"], ["2", "space", "Right", "space"],
                  ["1", "space", "3", "space"]):
         keys(window, *move)
-    check(wait_for(5, lambda: pegs(app) == ["Peg 1: empty", "Peg 2: empty", "Peg 3: 3 2 1"]),
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: empty", "Peg 2: empty", "Peg 3: 3 disks, 1 on top"]),
           "the game played with keys ends solved: %s" % pegs(app))
     check(wait_for(5, lambda: any("Solved" in a for a in announced)),
           "the solved game is announced: %s" % announced)

@@ -1,5 +1,6 @@
 // One set of rules whichever input acts: playback, undo and a screen change against a disk held
-// by the mouse, the first key on a screen, and Enter on the focused control.
+// by the mouse, the first key on a screen after a key, an action, a click or the start, and Enter
+// on the focused control.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,12 +47,13 @@ TEST_F(InputRulesTest, PlaybackStartedDuringADragPutsTheDiskBackAndPlaysAlone) {
     std::function<void(scene_test::Scene&)> startPlayback;
   } starters[] = {{"Space on the focused auto-solve button",
                    [](scene_test::Scene& s) {
-                     Press(s.host, Key::Tab);
+                     // The first key shows the focus on the board; back twice is auto-solve.
+                     for (int i = 0; i < 3; ++i) Press(s.host, Key::Tab, platform::kKeyShift);
                      Press(s.host, Key::Space);
                    }},
                   {"Enter on the focused auto-solve button",
                    [](scene_test::Scene& s) {
-                     Press(s.host, Key::Tab);
+                     for (int i = 0; i < 3; ++i) Press(s.host, Key::Tab, platform::kKeyShift);
                      s.host.PressEnter();
                    }},
                   {"the auto-solve button's accessible action",
@@ -129,6 +131,52 @@ TEST_F(InputRulesTest, TheFirstKeyOnAScreenShowsTheFocusAndTheNextActs) {
     EXPECT_EQ(scene.dlg.m_pNewGameButton->Image, scene.dlg.m_pButtonHoverImage.get());
     Press(scene.host, Key::Space);
     EXPECT_EQ(scene.dlg.m_pActiveScreen, scene.dlg.m_pLevelScreen.get());
+  }
+}
+
+TEST_F(InputRulesTest, AfterAScreenChangeByKeyOrActionSpaceActsAtOnceAndAfterTheMouseItShows) {
+  const struct {
+    const char* what;
+    std::function<void(scene_test::Scene&)> toLevels;
+    bool shownAtOnce;
+  } rows[] = {
+      {"Space on New Game",
+       [](scene_test::Scene& s) {
+         Press(s.host, Key::Tab);
+         Press(s.host, Key::Space);
+       },
+       true},
+      {"Ctrl+N", [](scene_test::Scene& s) { Press(s.host, Key::N, platform::kKeyControl); }, true},
+      {"New Game's accessible action", [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(4); },
+       true},
+      {"a click on New Game",
+       [](scene_test::Scene& s) { scene_test::ClickOn(s.host, *s.dlg.m_pNewGameButton); }, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    scene_test::Scene scene(*art);
+    row.toLevels(scene);
+    ASSERT_EQ(scene.dlg.m_pActiveScreen, scene.dlg.m_pLevelScreen.get());
+    const ATControl* level3 = scene.dlg.m_pLevelButtons[0].get();
+    // A screen reader's focus is on the first level either way.
+    EXPECT_EQ(scene.dlg.FocusTarget(), level3);
+    EXPECT_EQ(scene.dlg.Focused(), row.shownAtOnce ? level3 : nullptr);
+    Press(scene.host, Key::Space);
+    EXPECT_EQ(scene.dlg.m_pActiveScreen,
+              row.shownAtOnce ? scene.dlg.m_pGameScreen.get() : scene.dlg.m_pLevelScreen.get());
+  }
+}
+
+TEST_F(InputRulesTest, AtStartTheFirstSpaceActsOnNewGameOnlyUnderAScreenReader) {
+  for (const bool reader : {false, true}) {
+    SCOPED_TRACE(reader ? "a screen reader runs" : "no screen reader");
+    platform::TestWindowHost host;
+    host.SetScreenReaderRunning(reader);
+    CZorvanDlg dlg(&host, ShippedFiles{art->Folder(), "", {}, ""});
+    host.Open(dlg);
+    EXPECT_EQ(dlg.FocusTarget(), dlg.m_pNewGameButton.get());
+    Press(host, Key::Space);
+    EXPECT_EQ(dlg.m_pActiveScreen, reader ? dlg.m_pLevelScreen.get() : dlg.m_pMenuScreen.get());
   }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
-#include "app/Resources.h"
+#include "app/SpokenTexts.h"
 #include "puzzle/CheckInvariants.h"
 
 namespace {
@@ -18,23 +18,13 @@ using platform::TestWindowHost;
 using scene_test::ClickOn;
 using scene_test::FixtureArt;
 
-// The headless host, also keeping what the dialog announces.
-class AnnouncingHost : public TestWindowHost {
- public:
-  void Announce(std::u16string_view text) override { announced.emplace_back(text); }
-  void AccessibleTreeChanged() override { ++treeChanges; }
-
-  std::vector<std::u16string> announced;
-  int treeChanges = 0;
-};
-
 struct KeyScene {
   explicit KeyScene(const FixtureArt& art, std::string help = "")
       : dlg(&host, ShippedFiles{art.Folder(), std::move(help), {}, ""}) {
     host.Open(dlg);
     host.PaintWindow();
   }
-  AnnouncingHost host;
+  TestWindowHost host;
   CZorvanDlg dlg;
 };
 
@@ -114,8 +104,8 @@ int32_t HeldOf(const KeyScene& scene) {
 
 class KeyboardTest : public scene_test::ExampleArtTest {};
 
-// From the start, these keys reach a game of three disks with nothing focused.
-constexpr char kToLevel3[] = "Tab Space Tab Tab Space";
+// From the start, these keys reach a game of three disks, the board focused on peg 1.
+constexpr char kToLevel3[] = "Tab Space Space";
 
 TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
   const struct {
@@ -126,65 +116,60 @@ TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
     int32_t held;
     const char* position;  // empty: the game the board starts with, not looked at
   } rows[] = {
-      // The main menu: reading order, the close button last, round the ends; arrows too.
+      // The main menu: reading order, the close button last, round the ends; the arrows along
+      // the column only. The first key only shows the focus, on New Game.
       {"no key yet", "", "menu", "none", 0, ""},
       {"first Tab", "Tab", "menu", "new_game", 0, ""},
       {"Tab order", "Tab Tab Tab Tab", "menu", "close", 0, ""},
       {"Tab wraps", "Tab Tab Tab Tab Tab", "menu", "new_game", 0, ""},
-      {"first Shift+Tab", "S-Tab", "menu", "close", 0, ""},
-      {"Shift+Tab back", "S-Tab S-Tab S-Tab", "menu", "info", 0, ""},
+      {"first Shift+Tab", "S-Tab", "menu", "new_game", 0, ""},
+      {"Shift+Tab back", "S-Tab S-Tab S-Tab", "menu", "quit", 0, ""},
       {"arrow shows first", "Down", "menu", "new_game", 0, ""},
       {"arrows in the column", "Down Down Down Up", "menu", "info", 0, ""},
       {"arrow stops at the end", "Down Down Down Down Down", "menu", "quit", 0, ""},
+      {"Left and Right do nothing", "Tab Right Left Down Right", "menu", "info", 0, ""},
+      {"Up stops at the top", "Tab Up Up", "menu", "new_game", 0, ""},
       {"first Space only shows", "Space", "menu", "new_game", 0, ""},
-      // Space on each kind of button.
-      {"Space on New Game", "Tab Space", "levels", "none", 0, ""},
+      // Space on each kind of button; a screen reached by a key has its focus at once.
+      {"Space on New Game", "Tab Space", "levels", "level3", 0, ""},
       {"Space on Quit", "Tab Tab Tab Space", "quit 0", "quit", 0, ""},
-      {"Space on close", "S-Tab Space", "quit 0", "close", 0, ""},
+      {"Space on close", "Tab S-Tab Space", "quit 0", "close", 0, ""},
       // The level screen: back, the levels down each column, then close.
-      {"level Tab order", "Tab Space Tab Tab Tab", "levels", "level4", 0, ""},
-      {"level Shift+Tab", "Tab Space S-Tab S-Tab", "levels", "level12", 0, ""},
-      {"level arrows", "Tab Space Down Down Right Down Left", "levels", "level4", 0, ""},
-      {"up to back", "Tab Space Down Down Up", "levels", "back", 0, ""},
-      {"Space on back", "Tab Space Tab Space", "menu", "none", 0, ""},
-      {"Space on a level", "Tab Space Down Down Right Space", "game 8", "none", 0,
-       "8 7 6 5 4 3 2 1 | | | "},
+      {"level Tab order", "Tab Space Tab Tab Tab", "levels", "level6", 0, ""},
+      {"level Shift+Tab", "Tab Space S-Tab S-Tab", "levels", "close", 0, ""},
+      {"level arrows", "Tab Space Down Down Right Down Left", "levels", "level6", 0, ""},
+      {"up to back", "Tab Space Up", "levels", "back", 0, ""},
+      {"arrows never reach close", "Tab Space Right Right Up Right", "levels", "level8", 0, ""},
+      {"Space on back", "Tab Space Up Space", "menu", "new_game", 0, ""},
+      {"Space on a level", "Tab Space Right Space", "game 8", "peg 1", 0, "8 7 6 5 4 3 2 1 | | | "},
       // The game screen: auto-solve, back, the board, close.
-      {"game Tab order", "Tab Space Tab Tab Space Tab Tab Tab", "game 3", "peg 1", 0,
+      {"game Tab order", "Tab Space Space Tab Tab Tab", "game 3", "back", 0, "3 2 1 | | | "},
+      {"Tab past the board", "Tab Space Space Tab", "game 3", "close", 0, "3 2 1 | | | "},
+      {"arrows choose pegs", "Tab Space Space Right Right Right Right", "game 3", "peg 3", 0,
        "3 2 1 | | | "},
-      {"Tab past the board", "Tab Space Tab Tab Space Tab Tab Tab Tab", "game 3", "close", 0,
+      {"peg keys", "Tab Space Space 2", "game 3", "peg 2", 0, "3 2 1 | | | "},
+      {"Space lifts", "Tab Space Space 1 Space", "game 3", "peg 1", 1, "3 2 1 | | | "},
+      {"lifted disk carried", "Tab Space Space 1 Space Right Right", "game 3", "peg 3", 1,
        "3 2 1 | | | "},
-      {"first arrow shows the peg", "Tab Space Tab Tab Space Right", "game 3", "peg 1", 0,
-       "3 2 1 | | | "},
-      {"arrows choose pegs", "Tab Space Tab Tab Space Right Right Right Right", "game 3", "peg 3",
-       0, "3 2 1 | | | "},
-      {"peg keys", "Tab Space Tab Tab Space 2", "game 3", "peg 2", 0, "3 2 1 | | | "},
-      {"Space lifts", "Tab Space Tab Tab Space 1 Space", "game 3", "peg 1", 1, "3 2 1 | | | "},
-      {"lifted disk carried", "Tab Space Tab Tab Space 1 Space Right Right", "game 3", "peg 3", 1,
-       "3 2 1 | | | "},
-      {"Space drops", "Tab Space Tab Tab Space 1 Space 3 Space", "game 3", "peg 3", 0,
-       "3 2 | | 1 | "},
-      {"drop where lifted", "Tab Space Tab Tab Space 1 Space Space", "game 3", "peg 1", 0,
-       "3 2 1 | | | "},
-      {"empty peg lifts nothing", "Tab Space Tab Tab Space 2 Space", "game 3", "peg 2", 0,
-       "3 2 1 | | | "},
-      {"illegal drop returns", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 3 Space", "game 3",
-       "peg 3", 0, "3 2 | | 1 | "},
-      {"Tab away puts back", "Tab Space Tab Tab Space 1 Space 2 Tab", "game 3", "close", 0,
-       "3 2 1 | | | "},
-      {"Space on back in game", "Tab Space Tab Tab Space Tab Tab Space", "menu", "none", 0,
+      {"Space drops", "Tab Space Space 1 Space 3 Space", "game 3", "peg 3", 0, "3 2 | | 1 | "},
+      {"drop where lifted", "Tab Space Space 1 Space Space", "game 3", "peg 1", 0, "3 2 1 | | | "},
+      {"empty peg lifts nothing", "Tab Space Space 2 Space", "game 3", "peg 2", 0, "3 2 1 | | | "},
+      {"illegal drop returns", "Tab Space Space 1 Space 3 Space 1 Space 3 Space", "game 3", "peg 3",
+       0, "3 2 | | 1 | "},
+      {"Tab away puts back", "Tab Space Space 1 Space 2 Tab", "game 3", "close", 0, "3 2 1 | | | "},
+      {"Space on back in game", "Tab Space Space Tab Tab Tab Space", "menu", "new_game", 0,
        "3 2 1 | | | "},
       // Shortcuts.
-      {"Ctrl+N", "C-n", "levels", "none", 0, ""},
+      {"Ctrl+N", "C-n", "levels", "level3", 0, ""},
       {"Ctrl+Q", "C-q", "quit 0", "none", 0, ""},
-      {"Ctrl+Z undoes", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 2 Space C-z", "game 3",
-       "peg 2", 0, "3 2 | | 1 | "},
-      {"Ctrl+Z to the start", "Tab Space Tab Tab Space 1 Space 3 Space 1 Space 2 Space C-z C-z C-z",
+      {"Ctrl+Z undoes", "Tab Space Space 1 Space 3 Space 1 Space 2 Space C-z", "game 3", "peg 2", 0,
+       "3 2 | | 1 | "},
+      {"Ctrl+Z to the start", "Tab Space Space 1 Space 3 Space 1 Space 2 Space C-z C-z C-z",
        "game 3", "peg 2", 0, "3 2 1 | | | "},
-      {"Ctrl+Z is refused while a disk is held",
-       "Tab Space Tab Tab Space 1 Space 3 Space 1 Space C-z", "game 3", "peg 1", 2, "3 2 | | 1 | "},
-      {"Ctrl+Z off the game screen", "Tab Space Tab Tab Space 1 Space 3 Space C-n C-z", "levels",
-       "none", 0, "3 2 | | 1 | "},
+      {"Ctrl+Z is refused while a disk is held", "Tab Space Space 1 Space 3 Space 1 Space C-z",
+       "game 3", "peg 1", 2, "3 2 | | 1 | "},
+      {"Ctrl+Z off the game screen", "Tab Space Space 1 Space 3 Space C-n C-z", "levels", "level3",
+       0, "3 2 | | 1 | "},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.name) + ": " + row.keys);
@@ -219,8 +204,8 @@ TEST_F(KeyboardTest, AThreeDiskGameByKeysEndsSolvedAndIsAnnounced) {
     EXPECT_EQ(HeldOf(scene), 0) << move.keys;
   }
   EXPECT_TRUE(scene.dlg.m_pBoard->IsSolved());
-  ASSERT_FALSE(scene.host.announced.empty());
-  EXPECT_EQ(scene.host.announced.back(), kSaySolved);
+  ASSERT_FALSE(scene.host.Announced().empty());
+  EXPECT_EQ(scene.host.Announced().back(), u"Solved in 7 moves; the fewest possible is 7");
 }
 
 TEST_F(KeyboardTest, AnIllegalDropIsRefusedAndAnnounced) {
@@ -230,7 +215,7 @@ TEST_F(KeyboardTest, AnIllegalDropIsRefusedAndAnnounced) {
   Press(scene, "Right Right Space");
   EXPECT_EQ(PositionOf(scene), "3 2 | | 1 | ");
   EXPECT_EQ(HeldOf(scene), 0);
-  EXPECT_EQ(scene.host.announced.back(), kSayRefused);
+  EXPECT_EQ(scene.host.Announced().back(), u"Refused: disk 2 cannot go onto the smaller disk 1");
   // The piece is back in its place, as after a refused drag.
   const DiskControl& piece = *scene.dlg.m_pBoard->Disks[1];
   EXPECT_EQ(piece.Left + piece.Right, 2 * scene.dlg.m_pBoard->PegBase[0].x);
@@ -259,7 +244,7 @@ TEST_F(KeyboardTest, DuringPlaybackKeysMoveNothingAndNothingIsLeftToUndo) {
 
 TEST_F(KeyboardTest, ANewGameEmptiesTheHistoryAndAMouseMoveCanBeUndone) {
   KeyScene scene(*art);
-  Press(scene, std::string(kToLevel3) + " 1 Space 3 Space C-n Space Tab Space");
+  Press(scene, std::string(kToLevel3) + " 1 Space 3 Space C-n Space");
   ASSERT_EQ(ScreenOf(scene), "game 3");
   Press(scene, "C-z");
   EXPECT_EQ(PositionOf(scene), "3 2 1 | | | ");
@@ -323,11 +308,13 @@ TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecide
   EXPECT_EQ(face(*d.m_pInfoButton), scene_test::kHoverFace);
   EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
 
-  // Leaving the screen by key leaves no hover look behind on it.
-  Press(scene, "S-Tab Space Tab Space");
+  // Leaving the screen by key leaves no hover look behind on it; back by key, the focus is on
+  // New Game again.
+  Press(scene, "S-Tab Space Up Space");
   EXPECT_EQ(ScreenOf(scene), "menu");
-  EXPECT_EQ(face(newGame), scene_test::kNormalFace);
-  EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
+  EXPECT_EQ(face(*d.m_pInfoButton), scene_test::kNormalFace);
+  EXPECT_EQ(face(newGame), scene_test::kHoverFace);
+  EXPECT_EQ(ring(newGame, 2), Rgb(0, 0, 0));
 }
 
 TEST_F(KeyboardTest, TheBoardShowsItsMarkerOnlyWhileFocused) {
@@ -340,7 +327,7 @@ TEST_F(KeyboardTest, TheBoardShowsItsMarkerOnlyWhileFocused) {
                                     area.top + board.PegBase[peg].y + 10);
   };
   const Colour bare = marker(1);
-  EXPECT_EQ(marker(0), bare);
+  EXPECT_NE(marker(0), bare) << "reached by keys, the board has the focus at once";
   Press(scene, "2");
   EXPECT_NE(marker(1), bare);
   EXPECT_EQ(marker(0), bare);
@@ -358,26 +345,100 @@ TEST_F(KeyboardTest, ScreensAndTheBoardAreDescribedByNameAndAnnounced) {
     }
     return all;
   };
-  EXPECT_EQ(names(), (std::vector<std::u16string>{u"新的游戏 New Game", u"说 明 Info",
-                                                  u"退 出 Quit", kCloseButtonName}));
+  const auto focused = [&] {
+    std::u16string name;
+    for (const platform::AccessibleNode& node : scene.dlg.DescribeAccessible()) {
+      if (node.focused) name = node.name;
+      for (const platform::AccessibleNode& child : node.children) {
+        if (child.focused) name = child.name;
+      }
+    }
+    return name;
+  };
+  // One language, and the reader's focus on New Game before any key shows it.
+  EXPECT_EQ(names(), (std::vector<std::u16string>{u"New Game", u"Info", u"Quit", u"Close"}));
+  EXPECT_EQ(scene.dlg.AccessibleScreenName(), u"Main menu");
+  EXPECT_EQ(focused(), u"New Game");
   Press(scene, "Tab Space");
-  EXPECT_EQ(scene.host.announced.back(), kSayLevels);
+  EXPECT_EQ(scene.host.Announced().back(), u"Choose a level");
   EXPECT_EQ(names().size(), 12u);
-  EXPECT_EQ(names()[1], u"层数 Level 3");
-  Press(scene, "Tab Tab Space 1 Space 3 Space");
-  EXPECT_EQ(names(), (std::vector<std::u16string>{kAutoSolveButtonName, u"返回 主菜单", kBoardName,
-                                                  u"Peg 1: 3 2", u"Peg 2: empty", u"Peg 3: 1",
-                                                  kCloseButtonName}));
-  const std::vector<platform::AccessibleNode> nodes = scene.dlg.DescribeAccessible();
-  EXPECT_TRUE(nodes[2].children[2].focused);
-  EXPECT_FALSE(nodes[2].children[0].focused);
+  EXPECT_EQ(names()[0], u"Back to the main menu");
+  EXPECT_EQ(names()[1], u"Level 3");
+  EXPECT_EQ(focused(), u"Level 3");
+  Press(scene, "Space");
+  EXPECT_EQ(scene.host.Announced().back(), u"Game of 3 disks");
+  EXPECT_EQ(focused(), u"Peg 1: 3 disks, 1 on top");
+  Press(scene, "1 Space 3 Space");
+  EXPECT_EQ(names(), (std::vector<std::u16string>{u"Auto-solve", u"Back to the main menu", u"Board",
+                                                  u"Peg 1: 2 disks, 2 on top", u"Peg 2: empty",
+                                                  u"Peg 3: 1 disk, 1 on top", u"Close"}));
+  EXPECT_EQ(focused(), u"Peg 3: 1 disk, 1 on top");
   // The action of a peg lifts from it and drops on it; of a button, clicks it.
+  const std::vector<platform::AccessibleNode> nodes = scene.dlg.DescribeAccessible();
   scene.dlg.OnAccessibleAction(nodes[2].children[0].id);
+  EXPECT_EQ(scene.host.Announced().back(), u"Holding disk 2 from peg 1");
   scene.dlg.OnAccessibleAction(nodes[2].children[1].id);
+  EXPECT_EQ(scene.host.Announced().back(), u"Disk 2 to peg 2");
   EXPECT_EQ(PositionOf(scene), "3 | 2 | 1 | ");
   scene.dlg.OnAccessibleAction(nodes[1].id);
   EXPECT_EQ(ScreenOf(scene), "menu");
-  EXPECT_EQ(scene.host.announced.back(), kSayMenu);
+  EXPECT_EQ(scene.host.Announced().back(), u"Main menu");
+  EXPECT_EQ(FocusOf(scene), "new_game") << "an action moves on as a key does";
+}
+
+TEST_F(KeyboardTest, EveryMoveUndoAndRefusalIsSaid) {
+  const struct {
+    const char* keys;  // after kToLevel3
+    const char16_t* said;
+  } rows[] = {
+      {"1 Space", u"Holding disk 1 from peg 1"},
+      {"1 Space 3 Space", u"Disk 1 to peg 3"},
+      {"1 Space Space", u"Disk 1 back on peg 1"},
+      {"2 Space", u"Peg 2 has no disk to lift"},
+      {"1 Space 3 Space 1 Space 3 Space", u"Refused: disk 2 cannot go onto the smaller disk 1"},
+      {"1 Space 3 Space C-z", u"Undone: disk 1 from peg 3 back to peg 1"},
+      {"C-z", u"Nothing to undo"},
+      {"1 Space C-z", u"Put the held disk down first"},
+      {"Tab Tab Space", u"Auto-solve plays 7 moves; keys wait until it ends"},
+      {"Tab Tab Space 2 Space", u"Auto-solve is playing; keys wait until it ends"},
+      {"Tab Tab Space C-z", u"Auto-solve is playing; keys wait until it ends"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.keys);
+    KeyScene scene(*art);
+    Press(scene, std::string(kToLevel3) + " " + row.keys);
+    ASSERT_FALSE(scene.host.Announced().empty());
+    EXPECT_EQ(scene.host.Announced().back(), row.said);
+  }
+}
+
+TEST_F(KeyboardTest, PlaybackSaysItsEndAndTheSolvedCount) {
+  KeyScene scene(*art);
+  // Two moves of the player's first, one of them taken back: the count is the position's.
+  Press(scene, std::string(kToLevel3) + " 1 Space 2 Space 1 Space 3 Space C-z Tab Tab Space");
+  const auto planned = static_cast<int32_t>(scene.dlg.m_pBoard->MoveQueue.size());
+  while (scene.host.Timers().count(CZorvanDlg::kStepTimerId) != 0) {
+    scene.host.Tick(CZorvanDlg::kStepTimerId);
+  }
+  const std::vector<std::u16string>& said = scene.host.Announced();
+  ASSERT_GE(said.size(), 2u);
+  EXPECT_EQ(said[said.size() - 2], u"Auto-solve has ended");
+  EXPECT_EQ(said.back(), spoken::Solved(1 + planned, 7));
+}
+
+TEST_F(KeyboardTest, AHelpPageThatWillNotOpenIsShownAndWhereItIs) {
+  KeyScene scene(*art, "file:///help/index.html");
+  scene.host.SetAddressesOpen(false);
+  Press(scene, "F1");
+  ASSERT_EQ(scene.host.AboutBoxes().size(), 1u);
+  const platform::AboutBoxContent& box = scene.host.AboutBoxes()[0];
+  EXPECT_EQ(box.title, u"Help");
+  EXPECT_EQ(box.lines, (std::vector<std::u16string>{u"The help page could not be opened.",
+                                                    u"It is at:", u"file:///help/index.html"}));
+  EXPECT_EQ(box.button, u"OK");
+  KeyScene opened(*art, "file:///help/index.html");
+  Press(opened, "F1");
+  EXPECT_TRUE(opened.host.AboutBoxes().empty());
 }
 
 }  // namespace

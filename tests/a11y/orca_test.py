@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""Plays the real game by keys under Orca and checks what Orca says after every key: the first
+screen to a solved game of three disks with an illegal drop and an undo, a game of four disks
+auto-solved, and the help page that cannot be opened.
+
+Runs inside orca_session.sh, which names the file of spoken lines in ORCA_SPEECH_FILE, on the
+Xvfb in DISPLAY; starts the game given as the first argument and ends it by its id."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+failures = 0
+speech_file = os.environ["ORCA_SPEECH_FILE"]
+
+
+def check(ok, what):
+    global failures
+    print(("ok: " if ok else "FAIL: ") + what, flush=True)
+    if not ok:
+        failures += 1
+    return ok
+
+
+def spoken():
+    with open(speech_file, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+class Ear:
+    """What was said since the last key."""
+
+    def __init__(self):
+        self.start = 0
+
+    def mark(self):
+        self.start = len(spoken())
+
+    def heard(self):
+        return " ".join(spoken()[self.start:].split())
+
+    def expect(self, what, phrases, seconds=15):
+        """Waits until the phrases have been said, in order, since the mark."""
+        end = time.monotonic() + seconds
+        while True:
+            heard = self.heard()
+            at = 0
+            for phrase in phrases:
+                at = heard.find(phrase, at)
+                if at < 0:
+                    break
+                at += len(phrase)
+            if at >= 0 or time.monotonic() > end:
+                return check(at >= 0, "%s: said %s (heard: %r)" % (what, phrases, heard))
+            time.sleep(0.05)
+
+
+def xdo(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=10,
+                          check=False).stdout.split()
+
+
+def window_named(pattern, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = xdo("search", "--onlyvisible", "--name", pattern)
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    return None
+
+
+def peg_name(pegs, peg, held=None):
+    """A peg as the game names it; a disk held from it is in the hand, not on it."""
+    disks = pegs[peg][:-1] if held is not None and pegs[peg][-1:] == [held] else pegs[peg]
+    if not disks:
+        return "Peg %d: empty" % (peg + 1)
+    return "Peg %d: %d disk%s, %d on top" % (peg + 1, len(disks), "" if len(disks) == 1 else "s",
+                                             disks[-1])
+
+
+class Player:
+    def __init__(self, ear):
+        self.ear = ear
+        self.pegs = [[3, 2, 1], [], []]
+        self.peg = 0
+
+    def key(self, name, *phrases):
+        self.ear.mark()
+        xdo("key", name)
+        return self.ear.expect("key %s" % name, phrases)
+
+    def choose(self, peg, held=None):
+        """A peg key; a new peg is said by name."""
+        if peg == self.peg:
+            self.key(str(peg + 1))
+        else:
+            self.key(str(peg + 1), peg_name(self.pegs, peg, held))
+        self.peg = peg
+
+    def move(self, source, target, *after):
+        disk = self.pegs[source][-1]
+        self.choose(source)
+        self.key("space", "Holding disk %d from peg %d" % (disk, source + 1))
+        self.choose(target, held=disk)
+        self.pegs[target].append(self.pegs[source].pop())
+        self.key("space", "Disk %d to peg %d" % (disk, target + 1), *after)
+
+
+def main():
+    # No handler for the help page: the data folders the desktop's applications stand in are
+    # empty for the game.
+    empty = tempfile.mkdtemp()
+    environment = dict(os.environ, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
+    game = subprocess.Popen([sys.argv[1]], env=environment, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    try:
+        return play(game)
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+        os.rmdir(empty)
+
+
+def play(game):
+    ear = Ear()
+    window = window_named("^Zorvan$")
+    if not check(window is not None, "the game's window shows"):
+        return 1
+    xdo("windowfocus", "--sync", window)
+    # A screen reader runs: the focus is on New Game at once, and Space acts on it.
+    ear.expect("start", ["New Game push button"], 30)
+    p = Player(ear)
+    p.key("space", "Level 3 push button", "Choose a level")
+    p.key("space", "Peg 1: 3 disks, 1 on top", "Game of 3 disks")
+
+    # The first move, an illegal drop, a move taken back, then the rest to the solved game.
+    p.move(0, 2)
+    p.choose(0)
+    p.key("space", "Holding disk 2 from peg 1")
+    p.choose(2, held=2)
+    p.key("space", "Refused: disk 2 cannot go onto the smaller disk 1")
+    p.move(0, 1)
+    p.key("ctrl+z", "Undone: disk 2 from peg 2 back to peg 1")
+    p.pegs[0].append(p.pegs[1].pop())
+    p.move(0, 1)
+    p.move(2, 1)
+    p.move(0, 2)
+    p.move(1, 0)
+    p.move(1, 2)
+    p.move(0, 2, "Solved in 7 moves; the fewest possible is 7")
+
+    # A game of four disks, auto-solved.
+    p.key("ctrl+n", "Level 3 push button", "Choose a level")
+    p.key("Down", "Level 4 push button")
+    p.key("space", "Peg 1: 4 disks, 1 on top", "Game of 4 disks")
+    p.key("Tab", "Close push button")
+    p.key("Tab", "Auto-solve push button")
+    p.key("space", "Auto-solve plays 15 moves; keys wait until it ends", "Auto-solve has ended",
+          "Solved in 15 moves; the fewest possible is 15")
+
+    # The help page cannot be opened: a box says so and where the page is. Without a window
+    # manager the test gives it the focus, and back to the game once Escape has closed it.
+    ear.mark()
+    xdo("key", "F1")
+    box = window_named("^Help$", 10)
+    if check(box is not None, "F1 shows the help box"):
+        xdo("windowfocus", "--sync", box)
+        ear.expect("the help box", ["Help dialog", "The help page could not be opened.",
+                                    "It is at:", "OK push button"])
+        xdo("key", "Escape")
+        check(wait_gone("^Help$"), "Escape closes the box")
+        ear.mark()
+        xdo("windowfocus", "--sync", window)
+        ear.expect("back from the box", ["Game of 4 disks panel", "Auto-solve push button"])
+
+    xdo("key", "ctrl+q")
+    try:
+        status = game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        status = "running"
+    check(status == 0, "Ctrl+Q ends the game with status 0 (%s)" % status)
+    return 1 if failures else 0
+
+
+def wait_gone(pattern, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not xdo("search", "--onlyvisible", "--name", pattern):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+if __name__ == "__main__":
+    sys.exit(main())

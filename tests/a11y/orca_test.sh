@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The real game under Orca, as Debian ships it, on an Xvfb and a session bus of its own; every
+# process it starts is stopped by its id when it ends.
+set -u
+
+built="$1"
+# shellcheck source=../support/x_session.sh
+source "$(dirname "$0")/../support/x_session.sh"
+start_xvfb
+# The shared session turns the bridge off for the other window tests; this one needs it.
+unset NO_AT_BRIDGE
+
+dbus-run-session -- bash "$(dirname "$0")/../support/orca_session.sh" \
+  /usr/bin/python3 "$(dirname "$0")/orca_test.py" "$built" &
+pids+=($!)
+wait "$!"
