@@ -24,8 +24,8 @@ bool ScreenReaderEnabled() {
   if (reply == nullptr) return false;
   GVariant* value = nullptr;
   g_variant_get(reply, "(v)", &value);
-  const bool running = g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) &&
-                       g_variant_get_boolean(value) != FALSE;
+  const bool running =
+      g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN) && g_variant_get_boolean(value) != FALSE;
   g_variant_unref(value);
   g_variant_unref(reply);
   return running;

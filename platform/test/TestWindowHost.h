@@ -100,8 +100,9 @@ class TestWindowHost : public WindowHost {
   const std::vector<std::string>& Icons() const { return icons_; }
   // Every About box shown, in order; each returned at once as if closed with its button.
   const std::vector<AboutBoxContent>& AboutBoxes() const { return aboutBoxes_; }
-  // Everything announced, in order.
+  // Everything announced, in order, since the last clear; clearing lets the storage go too.
   const std::vector<std::u16string>& Announced() const { return announced_; }
+  void ClearAnnounced() { announced_ = std::vector<std::u16string>(); }
   // What the core asked the host to do, in order, Minimize included.
   const std::vector<HostRequest>& Requests() const { return requests_; }
   void ClearRequests() { requests_.clear(); }

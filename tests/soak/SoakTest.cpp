@@ -158,6 +158,8 @@ HeapUse Rest(Player& player) {
   player.Click(*player.Dialog().m_pBackButton);
   player.Play(3);
   player.Host().PaintPending();
+  // What the host keeps of the announcements is the test's, not the game's.
+  player.Host().ClearAnnounced();
   return LiveHeap();
 }
 
