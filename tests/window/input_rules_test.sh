@@ -54,8 +54,9 @@ before=$(client_pixel "$(centre level4)")
 xdo key space
 if wait_for 3 level_shown "$before"; then pass "the next Space opens the levels"; else fail "the second Space did not open the levels"; fi
 
-# --- Six disks; the mouse holds the top disk while Tab and Space start playback; the release over
-# the right peg lands nothing, and playback ends with every disk on the right peg.
+# --- Six disks; the mouse holds the top disk while the keys start playback (the first Tab shows
+# the focus on the board, two Shift+Tabs back is auto-solve); the release over the right peg
+# lands nothing, and playback ends with every disk on the right peg.
 click_on level6
 separator=$(centre separator)
 wait_for 3 shows "$separator" "${colour[separator]}" || fail "level 6 did not show the game screen"
@@ -64,7 +65,7 @@ read -r dx dy <<<"$(centre disk1_peg0_slot5)"
 point_at "$dx $dy"
 xdo mousedown 1
 point_at "$((dx + 10)) $((dy - 10))"
-xdo key Tab space
+xdo key Tab shift+Tab shift+Tab space
 read -r rx ry <<<"$(centre disk1_peg2_slot0)"
 point_at "$rx $((ry - 40))"
 xdo mouseup 1
