@@ -6,10 +6,10 @@ set -u
 
 built="$1"
 language="$2" # en_US or zh_CN
-# shellcheck source=../support/x_session.sh
+# shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 
-# shellcheck source=../support/locale.sh
+# shellcheck source=tests/support/locale.sh
 source "$(dirname "$0")/../support/locale.sh"
 make_locale "$language" || exit 1
 export LC_ALL="$language.UTF-8" LANGUAGE=""
@@ -24,8 +24,10 @@ fi
 
 # The stand-in browser writes the address it was given.
 mkdir -p "$work/bin" "$work/data/applications"
-printf '#!/bin/sh\nprintf "%%s" "$1" >"%s/opened.tmp" && mv "%s/opened.tmp" "%s/opened"\n' \
-  "$work" "$work" "$work" >"$work/bin/browser"
+cat >"$work/bin/browser" <<END
+#!/bin/sh
+printf '%s' "\$1" >"$work/opened.tmp" && mv "$work/opened.tmp" "$work/opened"
+END
 chmod 755 "$work/bin/browser"
 printf '[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=%s %%u\nMimeType=text/html;\n' \
   "$work/bin/browser" >"$work/data/applications/standin-browser.desktop"

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# $work comes from the sourcing script, and the table is for it.
+# shellcheck disable=SC2154,SC2034
 # Locales made for one test in its own folder ($work/locales), so a test of a language needs
 # nothing of the machine's locales but their sources (the locales package).
 
