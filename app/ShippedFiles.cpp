@@ -1,12 +1,28 @@
 // The shipped files' places, worked out once at start from the executable's folder.
 #include "app/ShippedFiles.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "app/CatalogueFolders.h"
 #include "platform/FileAddress.h"
+#include "platform/Translate.h"
+#include "platform/Utf8.h"
 #include "res/GameFacts.h"
 
 ShippedFiles ShippedFilesIn(const std::string& folder) {
   if (folder.empty()) return {};
   const std::string icon = folder + facts::kIconFolder + facts::IconFile(facts::kWindowIconSize);
-  return ShippedFiles{
-      folder + facts::kImageFolder, platform::FileAddress(folder + facts::kHelpPage), {icon}, icon};
+  // Translators: the help page's part to open: "zh" for Chinese, "en" for English.
+  const std::string part = platform::ToUtf8(platform::Tr("en"));
+  return ShippedFiles{folder + facts::kImageFolder,
+                      platform::FileAddress(folder + facts::kHelpPage) + '#' + part,
+                      {icon},
+                      icon};
+}
+
+std::string CatalogueFolderIn(const std::string& folder) {
+  std::error_code error;
+  const std::string built = folder + kBuildCatalogueFolder;
+  return std::filesystem::is_directory(built, error) ? built : folder + kInstalledCatalogueFolder;
 }

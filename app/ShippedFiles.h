@@ -6,10 +6,13 @@
 
 struct ShippedFiles {
   std::string ImageFolder;  // ends in '/'; empty when unknown, and then every image stays empty
-  std::string HelpAddress;  // absolute file:// address; empty when unknown
+  std::string HelpAddress;  // absolute file:// address at the player's language; empty when unknown
   std::vector<std::string> IconFiles;  // the window's icon, one size; none if unknown
   std::string AboutIcon;               // the About box's icon; empty when unknown
 };
 
 // The files beside an executable in folder (ending in '/'); an empty folder knows none of them.
 ShippedFiles ShippedFilesIn(const std::string& folder);
+// The folder of the message catalogues for an executable in folder: beside it in the build tree,
+// else where the install put them.
+std::string CatalogueFolderIn(const std::string& folder);

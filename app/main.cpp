@@ -7,12 +7,17 @@
 #include "app/ShippedFiles.h"
 #include "platform/FontCaches.h"
 #include "platform/ModuleDirectory.h"
+#include "platform/Translate.h"
 #include "platform/gtk/GtkHost.h"
 #include "res/GameFacts.h"
 
 namespace {
 
 int RunGame(int argc, char** argv) {
+  // The one place that asks where the executable stands; everything shipped is found from it.
+  const std::string folder = platform::GetModuleDirectory();
+  // While the program has one thread: this reads the locale from the environment.
+  platform::StartTranslations(CatalogueFolderIn(folder));
   std::string failure;
   const std::unique_ptr<platform::WindowHost> host =
       platform::CreateGtkWindowHost(argc, argv, facts::kAppId, &failure);
@@ -23,8 +28,7 @@ int RunGame(int argc, char** argv) {
   // Once GTK is up, not before: GTK starts while the program has one thread (the host changes the
   // environment for it), and the font set-up then runs on Pango's thread beside the game's own.
   platform::StartFontSetUp();
-  // The one place that asks where the executable stands; everything shipped is found from it.
-  CZorvanApp app(host.get(), ShippedFilesIn(platform::GetModuleDirectory()));
+  CZorvanApp app(host.get(), ShippedFilesIn(folder));
   app.InitInstance();
   return 0;
 }

@@ -23,8 +23,4 @@ foreach(size icon IN ZIP_LISTS ZORVAN_ICON_SIZES ZORVAN_ICON_FILES)
   install(FILES ${icon}
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${ZORVAN_APP_ID}.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/res/desktop/${ZORVAN_APP_ID}.desktop
-  DESTINATION share/applications)
-configure_file(${PROJECT_SOURCE_DIR}/res/desktop/${ZORVAN_APP_ID}.metainfo.xml.in
-  ${CMAKE_BINARY_DIR}/${ZORVAN_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/${ZORVAN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The menu entry, the software-centre file and the catalogues: po/CMakeLists.txt.

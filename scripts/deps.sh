@@ -7,7 +7,7 @@ packages=(
   libgtk-3-dev libglib2.0-dev-bin fonts-arphic-uming fontconfig fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
-  at-spi2-core python3-pyatspi dbus
+  at-spi2-core python3-pyatspi dbus gettext locales
   orca speech-dispatcher libao4 dconf-service dconf-gsettings-backend gsettings-desktop-schemas
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian man-db

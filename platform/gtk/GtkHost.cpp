@@ -1,6 +1,8 @@
 // Starting GTK and making the window host.
 #include "platform/gtk/GtkHost.h"
 
+#include "platform/Translate.h"
+#include "platform/Utf8.h"
 #include "platform/gtk/GtkDesktopTheme.h"
 #include "platform/gtk/GtkWindowHost.h"
 
@@ -16,8 +18,9 @@ std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, const c
     if (!gtk_init_check(&argc, &argv)) {
       const char* name = gdk_get_display_arg_name();
       if (name == nullptr) name = g_getenv("DISPLAY");
-      *failure = std::string("cannot open display ") +
-                 (name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
+      const bool named = name != nullptr && *name != '\0';
+      *failure = ToUtf8(Tr("cannot open display")) + ' ' +
+                 (named ? std::string(name) : ToUtf8(Tr("(DISPLAY is not set)")));
       return nullptr;
     }
     // The settings take their theme as they are made.

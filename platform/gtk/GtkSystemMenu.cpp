@@ -1,6 +1,7 @@
 // System menu entries, their labels and popping the menu up.
 #include "platform/gtk/GtkSystemMenu.h"
 
+#include "platform/Translate.h"
 #include "platform/Utf8.h"
 #include "platform/WindowHost.h"
 
@@ -32,8 +33,10 @@ GtkSystemMenu::GtkSystemMenu(GtkWidget* attachTo, std::function<void(int id)> on
     : menu_(gtk_menu_new()), attachTo_(attachTo), onCommand_(std::move(onCommand)) {
   g_object_ref_sink(menu_);
   gtk_menu_attach_to_widget(GTK_MENU(menu_), attachTo_, nullptr);
-  Append(gtk_menu_item_new_with_mnemonic("_Minimize"), kSysCommandMinimize);
-  GtkWidget* close = Append(gtk_menu_item_new_with_mnemonic("_Close"), kSysCommandClose);
+  // Translators: the window menu's entries; '_' goes before the key that picks one.
+  Append(gtk_menu_item_new_with_mnemonic(ToUtf8(Tr("_Minimize")).c_str()), kSysCommandMinimize);
+  GtkWidget* close =
+      Append(gtk_menu_item_new_with_mnemonic(ToUtf8(Tr("_Close")).c_str()), kSysCommandClose);
   gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(close))), GDK_KEY_F4,
                             GDK_MOD1_MASK);
 }

@@ -344,9 +344,10 @@ TEST(CommandsHelpAddressTest, TheHelpPageBesideTheExecutableByAbsoluteAddress) {
   dlg.OnInfo(dlg.m_pInfoButton.get(), &args);
   ASSERT_FALSE(folder.empty());
   ASSERT_EQ(folder.front(), '/');
-  // The test's own folder has only characters an address carries as they are.
+  // The test's own folder has only characters an address carries as they are; without a
+  // catalogue the page opens at its English part.
   EXPECT_EQ(host.OpenedAddresses(),
-            std::vector<std::string>{"file://" + folder + "help/index.html"});
+            std::vector<std::string>{"file://" + folder + "help/index.html#en"});
 }
 
 TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
@@ -355,10 +356,10 @@ TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
     std::string imageFolder;
     std::string help;
   } cases[] = {
-      {"/usr/lib/zorvan/", "/usr/lib/zorvan/image/", "file:///usr/lib/zorvan/help/index.html"},
+      {"/usr/lib/zorvan/", "/usr/lib/zorvan/image/", "file:///usr/lib/zorvan/help/index.html#en"},
       {"/home/a b/游戏/", "/home/a b/游戏/image/",
-       "file:///home/a%20b/%E6%B8%B8%E6%88%8F/help/index.html"},
-      {"/opt/100%#x/", "/opt/100%#x/image/", "file:///opt/100%25%23x/help/index.html"},
+       "file:///home/a%20b/%E6%B8%B8%E6%88%8F/help/index.html#en"},
+      {"/opt/100%#x/", "/opt/100%#x/image/", "file:///opt/100%25%23x/help/index.html#en"},
       {"", "", ""},
   };
   for (const auto& c : cases) {

@@ -57,8 +57,10 @@ if wait_for 10 test -s "$work/opened"; then
   # address; an address that reaches it as such is decoded here.
   address=$(cat "$work/opened")
   decoded=$address
-  if [[ "$address" == file://* ]]; then
-    path=${address#file://}
+  # The session speaks English, so an address opens the page at its English part.
+  if [[ "$address" == file://*'#en' ]]; then
+    path=${address%#en}
+    path=${path#file://}
     printf -v decoded '%b' "${path//%/\\x}"
   fi
   if [ "$decoded" = "$help_page" ] && [ -f "$decoded" ]; then

@@ -7,6 +7,8 @@
 set -u
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=tests/support/locale.sh
+source "$(dirname "$0")/../support/locale.sh"
 
 build="$1"
 # shellcheck source=tests/install/layout.sh
@@ -35,6 +37,13 @@ check_metadata() {
   else
     fail "appstreamcli validate: $(cat "$work/validate.log")"
   fi
+}
+
+# The installed game finds its catalogues wherever the tree stands.
+check_translated() {
+  local said
+  said=$(said_without_display "$1/bin/zorvan" zh_CN)
+  if [ "$said" = "${no_display_message[zh_CN]}" ]; then pass "speaks Chinese in a Chinese session"; else fail "in Chinese: '$said'"; fi
 }
 
 check_runs() {
@@ -73,6 +82,7 @@ for prefix in "$work/plain" "$work/带 空格 dir"; do
   fi
   check_layout "$prefix"
   check_metadata "$prefix"
+  check_translated "$prefix"
   check_runs "$prefix"
 done
 

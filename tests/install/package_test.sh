@@ -6,6 +6,8 @@
 set -u
 # shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
+# shellcheck source=tests/support/locale.sh
+source "$(dirname "$0")/../support/locale.sh"
 
 source_dir="$1"
 version="$2"
@@ -173,6 +175,9 @@ check_installed_game() {
   fi
   pass "dpkg -i"
   if [ -f "/$home/help/index.html" ]; then pass "the help page beside the executable"; else fail "no /$home/help/index.html"; fi
+  local said
+  said=$(said_without_display /usr/games/zorvan zh_CN)
+  if [ "$said" = "${no_display_message[zh_CN]}" ]; then pass "speaks Chinese in a Chinese session"; else fail "in Chinese: '$said'"; fi
 
   start_xvfb
   if ! start_game /usr/games/zorvan; then

@@ -89,13 +89,15 @@ geometry "$window"
 
 # --- Info hands the help page beside the executable to the default browser, and the game goes
 # on. GIO may give the handler a local file's path rather than its address; either must name the
-# page.
+# page, and an address opens at the English part in this English session.
 click_on info
 expected="$folder/help/index.html"
 received() {
   local got
   got=$(cat "$home/opened" 2>/dev/null)
   if [[ "$got" == file://* ]]; then
+    [[ "$got" == *'#en' ]] || return 0
+    got=${got%#en}
     got=${got#file://}
     got=$(printf '%b' "${got//%/\\x}")
   fi
