@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads the real game in one language's session through the accessibility bus: the window
-menu's entries, every accessible name on the menu, the level choice and a game, and the help
-page's address. Each name must be in one language, the session's; the About entry and the game's
+menu's entries, every accessible name and description on the menu, the level choice and a game,
+what it announces on the way, and the help page's address. Each name must be in one language, the session's; the About entry and the game's
 name are the game's own and stand in every language.
 
 Arguments: the game, the session's language (en_US or zh_CN). Runs under a session bus of its own
@@ -34,6 +34,21 @@ def names_of(app, roles):
     return [n.get_name() for n in bus.walk(app) if n.get_role() in roles and n.get_name()]
 
 
+def descriptions_of(app):
+    app.clear_cache()
+    return [n.get_description() for n in bus.walk(app) if n.get_description()]
+
+
+said = []
+
+
+def on_said(event):
+    """Announcements, and the descriptions that carry them to readers without the signal."""
+    text = event.any_data if isinstance(event.any_data, str) else event.source.get_description()
+    if text:
+        said.append(text)
+
+
 def push_buttons(app):
     app.clear_cache()
     return [n for n in bus.walk(app) if n.get_role() == Atspi.Role.PUSH_BUTTON]
@@ -52,6 +67,9 @@ def main():
 def read(game, language):
     check = bus.check
     expected = EXPECTED[language]
+    listener = Atspi.EventListener.new(on_said)
+    for event in ("object:announcement", "object:property-change:accessible-description"):
+        listener.register(event)
     app = bus.wait_for(30, lambda: bus.application(game.pid))
     if not check(app is not None, "the game shows on the accessibility bus"):
         return 1
@@ -73,7 +91,7 @@ def read(game, language):
     def screen(label, count):
         buttons = bus.wait_for(5, lambda: len(push_buttons(app)) == count and push_buttons(app))
         check(bool(buttons), "the %s shows %d buttons" % (label, count))
-        seen[label] = names_of(app, roles)
+        seen[label] = names_of(app, roles) + descriptions_of(app)
         return buttons or []
 
     menu = screen("menu", 4)
@@ -81,13 +99,16 @@ def read(game, language):
     levels = screen("level choice", 12)
     levels[1].do_action(0)
     screen("game", 3)
+    bus.wait_for(5, lambda: len(said) >= 2)
+    seen["announcements"] = said
     for label, names in seen.items():
         print("%s: %s" % (label, names), flush=True)
         mixed = [n for n in names if HAN.search(n) and LATIN_WORD.search(n)]
         foreign = [n for n in names if expected["foreign"].search(n)]
-        check(not mixed, "no name on the %s mixes Han characters and Latin words: %s"
+        check(names, "%s: texts read" % label)
+        check(not mixed, "%s: no text mixes Han characters and Latin words: %s"
               % (label, mixed))
-        check(not foreign, "every name on the %s is in the session's language: %s"
+        check(not foreign, "%s: every text is in the session's language: %s"
               % (label, foreign))
 
     # The help page opens at the session's language.
