@@ -63,10 +63,8 @@ void CZorvanDlg::BuildScene() {
   BuildGameScreen(screen);
   BuildMenuScreen(screen);
   BuildLevelScreen(screen);
-  // A screen reader has just read New Game out, so its user's first Space acts on it; anyone
-  // else sees the focus at the first key.
-  m_KeyboardLast = m_pHost->ScreenReaderRunning();
   EnterScreen(m_pMenuScreen.get());
+  m_FirstScreenUntouched = true;
   RefreshLooks();
 }
 

@@ -138,6 +138,7 @@ bool CZorvanDlg::OnSysCommand(int id) {
 void CZorvanDlg::OnOK() {
   // With a control focused Enter acts on it as Space does, as in every dialog; with none it
   // ends the game.
+  RevealForReaderAtFirstKey();
   if (m_Focus.Focused() != nullptr) {
     OnKey(platform::KeyPress{platform::Key::Space, 0});
   } else {

@@ -153,6 +153,8 @@ class CZorvanDlg : public platform::WindowClient {
   FocusChain m_Focus;  // the active screen's stops; lends its controls
   // The keys or a screen reader's action, not the pointer, were used last.
   bool m_KeyboardLast = false;
+  // The first screen has seen no key and no change yet.
+  bool m_FirstScreenUntouched = false;
   bool m_BoardWasSolved = false;  // the position was solved when last looked at
 
   const std::vector<std::string> m_IconFiles;  // the window's icon
@@ -177,6 +179,10 @@ class CZorvanDlg : public platform::WindowClient {
   void DoBoardKey(const platform::KeyPress& key);
   // The first key on a screen whose focus is hidden only shows it; true when it did.
   bool RevealFocus();
+  // A screen reader has read New Game out as the window opened, so its user's first key acts on
+  // it; anyone else sees the focus at the first key. Asked at that key, not at start, so a start
+  // without a reader spends nothing on the question.
+  void RevealForReaderAtFirstKey();
   // Space on the focused stop: a click on a button, lift or drop on the board.
   void ActivateFocused();
   void Activate(ATControl* control);

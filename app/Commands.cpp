@@ -96,6 +96,7 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   ATControl* focused = m_Focus.Focused();
   if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
   m_pBoard->CancelHeld();
+  m_FirstScreenUntouched = false;
   EnterScreen(screen);
   RefreshLooks();
   m_pHost->Invalidate();

@@ -25,7 +25,14 @@ Rect Deflate(const Rect& r, int32_t by) {
 
 }  // namespace
 
+void CZorvanDlg::RevealForReaderAtFirstKey() {
+  if (!m_FirstScreenUntouched) return;
+  m_FirstScreenUntouched = false;
+  if (m_pHost->ScreenReaderRunning()) m_Focus.Reveal();
+}
+
 void CZorvanDlg::OnKey(const KeyPress& key) {
+  RevealForReaderAtFirstKey();
   const bool wasKeyboard = m_KeyboardLast;
   m_KeyboardLast = true;
   if (!wasKeyboard) RefreshLooks();

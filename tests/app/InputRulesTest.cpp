@@ -167,16 +167,34 @@ TEST_F(InputRulesTest, AfterAScreenChangeByKeyOrActionSpaceActsAtOnceAndAfterThe
   }
 }
 
-TEST_F(InputRulesTest, AtStartTheFirstSpaceActsOnNewGameOnlyUnderAScreenReader) {
-  for (const bool reader : {false, true}) {
-    SCOPED_TRACE(reader ? "a screen reader runs" : "no screen reader");
+TEST_F(InputRulesTest, AtStartTheFirstSpaceOrEnterActsOnNewGameOnlyUnderAScreenReader) {
+  const struct {
+    bool reader;
+    bool enter;
+    bool leavesTheMenu;
+    bool ends;
+  } cases[] = {
+      {false, false, false, false},  // Space shows the focus
+      {false, true, false, true},    // Enter with no focus shown ends the game, as ever
+      {true, false, true, false},
+      {true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.reader ? "a screen reader runs, " : "no screen reader, ") +
+                 (c.enter ? "Enter" : "Space"));
     platform::TestWindowHost host;
-    host.SetScreenReaderRunning(reader);
+    host.SetScreenReaderRunning(c.reader);
     CZorvanDlg dlg(&host, ShippedFiles{art->Folder(), "", {}, ""});
     host.Open(dlg);
     EXPECT_EQ(dlg.FocusTarget(), dlg.m_pNewGameButton.get());
-    Press(host, Key::Space);
-    EXPECT_EQ(dlg.m_pActiveScreen, reader ? dlg.m_pLevelScreen.get() : dlg.m_pMenuScreen.get());
+    if (c.enter) {
+      host.PressEnter();
+    } else {
+      Press(host, Key::Space);
+    }
+    EXPECT_EQ(dlg.m_pActiveScreen,
+              c.leavesTheMenu ? dlg.m_pLevelScreen.get() : dlg.m_pMenuScreen.get());
+    EXPECT_EQ(host.Ended(), c.ends);
   }
 }
 
