@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the real game by keys under Orca and checks what Orca says after every key: the first
 screen to a solved game of three disks with an illegal drop and an undo, a game of four disks
-auto-solved, and the help page that cannot be opened.
+auto-solved, the help page that cannot be opened, and a key refused while the solver plays.
 
 Runs inside orca_session.sh, which names the file of spoken lines in ORCA_SPEECH_FILE, on the
 Xvfb in DISPLAY; starts the game given as the first argument and ends it by its id."""
@@ -156,6 +156,7 @@ def play(game):
     p.key("ctrl+n", "Level 3 push button", "Choose a level")
     p.key("Down", "Level 4 push button")
     p.key("space", "Peg 1: 4 disks, 1 on top", "Game of 4 disks")
+    p.key("ctrl+z", "Nothing to undo")
     p.key("Tab", "Close push button")
     p.key("Tab", "Auto-solve push button")
     p.key("space", "Auto-solve plays 15 moves; keys wait until it ends", "Auto-solve has ended",
@@ -175,6 +176,20 @@ def play(game):
         ear.mark()
         xdo("windowfocus", "--sync", window)
         ear.expect("back from the box", ["Game of 4 disks panel", "Auto-solve push button"])
+
+    # Keys wait while the solver plays, and say so. Ctrl+Z in the same breath as Space reaches
+    # the game within the playback's first ticks, as the window system keeps the order of keys;
+    # the key cuts short what Orca was saying, as any key does.
+    p.key("ctrl+n", "Level 3 push button", "Choose a level")
+    p.key("Down", "Level 4 push button")
+    p.key("space", "Peg 1: 4 disks, 1 on top", "Game of 4 disks")
+    p.key("Tab", "Close push button")
+    p.key("Tab", "Auto-solve push button")
+    ear.mark()
+    xdo("key", "space", "ctrl+z")
+    ear.expect("keys space ctrl+z", ["Auto-solve is playing; keys wait until it ends",
+                                     "Auto-solve has ended",
+                                     "Solved in 15 moves; the fewest possible is 15"])
 
     xdo("key", "ctrl+q")
     try:
