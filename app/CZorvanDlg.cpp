@@ -13,6 +13,7 @@ CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files,
                        std::unique_ptr<PictureSource> pictures)
     : m_IconFiles(std::move(files.IconFiles)),
       m_HelpAddress(std::move(files.HelpAddress)),
+      m_HelpPage(std::move(files.HelpPage)),
       m_AboutIcon(std::move(files.AboutIcon)),
       m_pPictures(pictures != nullptr ? std::move(pictures)
                                       : std::make_unique<PictureFolder>(files.ImageFolder)),

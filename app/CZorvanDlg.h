@@ -159,6 +159,7 @@ class CZorvanDlg : public platform::WindowClient {
 
   const std::vector<std::string> m_IconFiles;  // the window's icon
   const std::string m_HelpAddress;             // empty when unknown
+  const std::string m_HelpPage;                // its path; empty when unknown
   const std::string m_AboutIcon;               // empty when unknown
 
   const std::unique_ptr<PictureSource> m_pPictures;

@@ -47,9 +47,10 @@ void CZorvanDlg::ShowHelpMissing() {
   platform::AboutBoxContent box;
   box.title = spoken::HelpTitle();
   box.lines = {spoken::HelpMissing()};
-  if (!m_HelpAddress.empty()) {
+  // The path, as a player would look for the file; the address would hide it in escapes.
+  if (!m_HelpPage.empty()) {
     box.lines.push_back(spoken::HelpLocation());
-    box.lines.push_back(platform::FromUtf8(m_HelpAddress));
+    box.lines.push_back(platform::FromUtf8(m_HelpPage));
   }
   box.button = spoken::Ok();
   m_pHost->ShowAboutBox(box);

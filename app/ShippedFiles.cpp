@@ -18,7 +18,8 @@ ShippedFiles ShippedFilesIn(const std::string& folder) {
   return ShippedFiles{folder + facts::kImageFolder,
                       platform::FileAddress(folder + facts::kHelpPage) + '#' + part,
                       {icon},
-                      icon};
+                      icon,
+                      folder + facts::kHelpPage};
 }
 
 std::string CatalogueFolderIn(const std::string& folder) {

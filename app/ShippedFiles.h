@@ -9,6 +9,7 @@ struct ShippedFiles {
   std::string HelpAddress;  // absolute file:// address at the player's language; empty when unknown
   std::vector<std::string> IconFiles;  // the window's icon, one size; none if unknown
   std::string AboutIcon;               // the About box's icon; empty when unknown
+  std::string HelpPage;  // the help page's path, shown when it cannot be opened; empty when unknown
 };
 
 // The files beside an executable in folder (ending in '/'); an empty folder knows none of them.

@@ -51,7 +51,7 @@ class Game {
 
  private:
   platform::TestWindowHost host_;
-  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, ""}};
+  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, "", ""}};
   platform::DrawingContext window_;
 };
 

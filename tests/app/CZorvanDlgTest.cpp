@@ -60,7 +60,7 @@ class CZorvanDlgTest : public ::testing::Test {
 
   TestWindowHost host;
   // The game's own artwork, so the close button has its size.
-  CZorvanDlg dlg{&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, ""}};
+  CZorvanDlg dlg{&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, "", ""}};
 };
 
 const char* Name(HitTestResult result) {

@@ -366,6 +366,7 @@ TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
     const ShippedFiles files = ShippedFilesIn(c.folder);
     EXPECT_EQ(files.ImageFolder, c.imageFolder) << "folder '" << c.folder << "'";
     EXPECT_EQ(files.HelpAddress, c.help) << "folder '" << c.folder << "'";
+    EXPECT_EQ(files.HelpPage, c.folder.empty() ? "" : c.folder + "help/index.html");
   }
 }
 

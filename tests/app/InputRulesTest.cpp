@@ -184,7 +184,7 @@ TEST_F(InputRulesTest, AtStartTheFirstSpaceOrEnterActsOnNewGameOnlyUnderAScreenR
                  (c.enter ? "Enter" : "Space"));
     platform::TestWindowHost host;
     host.SetScreenReaderRunning(c.reader);
-    CZorvanDlg dlg(&host, ShippedFiles{art->Folder(), "", {}, ""});
+    CZorvanDlg dlg(&host, ShippedFiles{art->Folder(), "", {}, "", ""});
     host.Open(dlg);
     EXPECT_EQ(dlg.FocusTarget(), dlg.m_pNewGameButton.get());
     if (c.enter) {

@@ -19,8 +19,8 @@ using scene_test::ClickOn;
 using scene_test::FixtureArt;
 
 struct KeyScene {
-  explicit KeyScene(const FixtureArt& art, std::string help = "")
-      : dlg(&host, ShippedFiles{art.Folder(), std::move(help), {}, ""}) {
+  explicit KeyScene(const FixtureArt& art, std::string help = "", std::string helpPage = "")
+      : dlg(&host, ShippedFiles{art.Folder(), std::move(help), {}, "", std::move(helpPage)}) {
     host.Open(dlg);
     host.PaintWindow();
   }
@@ -427,14 +427,14 @@ TEST_F(KeyboardTest, PlaybackSaysItsEndAndTheSolvedCount) {
 }
 
 TEST_F(KeyboardTest, AHelpPageThatWillNotOpenIsShownAndWhereItIs) {
-  KeyScene scene(*art, "file:///help/index.html");
+  KeyScene scene(*art, "file:///%E6%B8%B8/help/index.html#en", "/游/help/index.html");
   scene.host.SetAddressesOpen(false);
   Press(scene, "F1");
   ASSERT_EQ(scene.host.AboutBoxes().size(), 1u);
   const platform::AboutBoxContent& box = scene.host.AboutBoxes()[0];
   EXPECT_EQ(box.title, u"Help");
   EXPECT_EQ(box.lines, (std::vector<std::u16string>{u"The help page could not be opened.",
-                                                    u"It is at:", u"file:///help/index.html"}));
+                                                    u"It is at:", u"/游/help/index.html"}));
   EXPECT_EQ(box.button, u"OK");
   KeyScene opened(*art, "file:///help/index.html");
   Press(opened, "F1");

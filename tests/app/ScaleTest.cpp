@@ -23,7 +23,7 @@ constexpr Colour kTitleTan = ToColour(facts::kTitleTan);
 struct Window {
   explicit Window(int scale)
       : host(Point{100, 100}, scale),
-        dlg(&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, ""}) {
+        dlg(&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, "", ""}) {
     host.Open(dlg);
     host.PaintWindow();
   }

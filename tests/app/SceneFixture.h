@@ -111,7 +111,7 @@ struct Scene {
   // The game's own client size.
   explicit Scene(const FixtureArt& art, std::string helpAddress = "")
       : Scene(facts::kClientWidth, facts::kClientHeight,
-              ShippedFiles{art.Folder(), std::move(helpAddress), {}, ""}) {}
+              ShippedFiles{art.Folder(), std::move(helpAddress), {}, "", ""}) {}
 
   platform::TestWindowHost host;
   CZorvanDlg dlg;

@@ -108,7 +108,8 @@ TEST_F(SceneLayoutTest, RectanglesFollowClientAndArtworkSizes) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<FixtureArt> pictures;
     if (c.withArt) pictures = std::make_unique<FixtureArt>(c.art);
-    Scene scene(c.width, c.height, ShippedFiles{pictures ? pictures->Folder() : "", "", {}, ""});
+    Scene scene(c.width, c.height,
+                ShippedFiles{pictures ? pictures->Folder() : "", "", {}, "", ""});
     const auto controls = ControlsOf(scene.dlg);
     for (const auto& [name, rect] : c.expected) {
       ASSERT_EQ(controls.count(name), 1u) << name;
@@ -269,7 +270,7 @@ TEST_F(SceneLayoutTest, WithoutArtworkTheTitleStillShowsAndNoImageButtonDrawsOrC
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
-    Scene scene(485, 299, ShippedFiles{c.folder, "", {}, ""});
+    Scene scene(485, 299, ShippedFiles{c.folder, "", {}, "", ""});
     CZorvanDlg& d = scene.dlg;
     std::vector<ATControl*> buttons{d.m_pCloseButton.get(), d.m_pAutoSolveButton.get(),
                                     d.m_pBackButton.get(),  d.m_pNewGameButton.get(),

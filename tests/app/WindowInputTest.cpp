@@ -110,7 +110,8 @@ struct Window {
   }
 
   TestWindowHost host;
-  CZorvanDlg dlg{&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "file:///help/index.html", {}, ""}};
+  CZorvanDlg dlg{&host,
+                 ShippedFiles{ZORVAN_RES_DIR "/image/", "file:///help/index.html", {}, "", ""}};
   ProbeControl* scene = nullptr;  // owned by the menu screen
 };
 

@@ -184,7 +184,7 @@ bool Deliver(Reader& in, TestWindowHost& host, CZorvanDlg& dlg) {
   std::abort();
 }
 
-ShippedFiles Artwork() { return ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", "", {}, ""}; }
+ShippedFiles Artwork() { return ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", "", {}, "", ""}; }
 
 // The game's pictures, each decoded on its first request; the originals stay unchanged, as a
 // dialog premultiplies the copy it gets.

@@ -101,7 +101,7 @@ class Player {
 
  private:
   TestWindowHost host_;
-  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", "", {}, ""}};
+  CZorvanDlg dlg_{&host_, ShippedFiles{ZORVAN_SOURCE_DIR "/res/image/", "", {}, "", ""}};
 };
 
 // One game: a random level, a few random drags, then the solver; either it plays to the end or

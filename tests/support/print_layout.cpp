@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::TestWindowHost host;
-  CZorvanDlg dlg(&host, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, ""});
+  CZorvanDlg dlg(&host, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, "", ""});
   host.Open(dlg);
   // Without the artwork every button would be empty and every point printed a wrong one.
   if (dlg.m_pNewGameButton->AbsoluteRect().IsEmpty()) {
