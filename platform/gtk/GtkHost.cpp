@@ -1,7 +1,6 @@
 // Starting GTK and making the window host.
 #include "platform/gtk/GtkHost.h"
 
-#include "platform/gtk/GtkDesktopTheme.h"
 #include "platform/gtk/GtkWindowHost.h"
 
 namespace platform {
@@ -11,17 +10,12 @@ std::unique_ptr<WindowHost> CreateGtkWindowHost(int& argc, char**& argv, const c
   // Before GTK starts, which otherwise names the program after argv[0]: the program name becomes
   // the Wayland application id and the instance of the X11 class.
   g_set_prgname(appId);
-  {
-    const BlankThemeAtStart blankTheme;
-    if (!gtk_init_check(&argc, &argv)) {
-      const char* name = gdk_get_display_arg_name();
-      if (name == nullptr) name = g_getenv("DISPLAY");
-      *failure = std::string("cannot open display ") +
-                 (name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
-      return nullptr;
-    }
-    // The settings take their theme as they are made.
-    gtk_settings_get_default();
+  if (!gtk_init_check(&argc, &argv)) {
+    const char* name = gdk_get_display_arg_name();
+    if (name == nullptr) name = g_getenv("DISPLAY");
+    *failure = std::string("cannot open display ") +
+               (name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
+    return nullptr;
   }
   // After GTK starts, which sets the class to the program name with a capital.
   gdk_set_program_class(appId);

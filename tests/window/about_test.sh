@@ -66,8 +66,8 @@ open_about() {
     shoot
     [ "$(pixel $((X + 5)) $((Y + 5)))" = FFFFFF ]
   }
-  # The game starts on a blank theme and loads the desktop's as the menu first shows; without
-  # it the menu is black. With no settings daemon the desktop's theme is GTK's default.
+  # The game paints its own window, but the menu and the box are GTK's and wear the desktop's
+  # theme. With no settings daemon that is GTK's default.
   if [ "$1" = "first opening" ]; then
     if wait_for 3 menu_themed; then pass "the menu wears the desktop's theme"; else fail "the menu is not themed: $(pixel $((X + 5)) $((Y + 5)))"; fi
   fi
