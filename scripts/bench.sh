@@ -230,20 +230,18 @@ for column in 1 2 3 4 5 6; do
   m[column]=$(column_median "$column" "$work/start.minimal")
 done
 
-if command -v valgrind >/dev/null; then
-  for _ in 1 2 3; do
-    instructions_once "$game" Zorvan >>"$work/instructions.game"
-    instructions_once "$minimal" Minimal >>"$work/instructions.minimal"
-  done
-  echo "start-up instructions to the first idle (millions, callgrind): game | minimal"
-  paste -d '|' "$work/instructions.game" "$work/instructions.minimal"
-  gi=$(median <"$work/instructions.game")
-  mi=$(median <"$work/instructions.minimal")
-  echo "where the game's start-up goes (callgrind, inclusive, last run):"
-  callgrind_annotate --inclusive=yes "$work/callgrind.Zorvan.1" 2>/dev/null |
-    grep -E 'CreateGtkWindowHost|OnInitDialog|OnDraw|TextLayoutCache::Shape|ATCImageImage::Decode|FcInit |start_thread \[|dl_main' |
-    cut -c1-110 || true
-fi
+for _ in 1 2 3; do
+  instructions_once "$game" Zorvan >>"$work/instructions.game"
+  instructions_once "$minimal" Minimal >>"$work/instructions.minimal"
+done
+echo "start-up instructions to the first idle (millions, callgrind): game | minimal"
+paste -d '|' "$work/instructions.game" "$work/instructions.minimal"
+gi=$(median <"$work/instructions.game")
+mi=$(median <"$work/instructions.minimal")
+echo "where the game's start-up goes (callgrind, inclusive, last run):"
+callgrind_annotate --inclusive=yes "$work/callgrind.Zorvan.1" 2>/dev/null |
+  grep -E 'CreateGtkWindowHost|OnInitDialog|OnDraw|TextLayoutCache::Shape|ATCImageImage::Decode|FcInit |start_thread \[|dl_main' |
+  cut -c1-110 || true
 
 for _ in 1 2 3 4 5 6 7; do
   answers_once >>"$work/answers.game"
@@ -265,7 +263,7 @@ lead_row "anonymous memory after the first frame (median of 7)" \
   "$(beside "$ganon" "$manon" KiB)$([ -n "$ganon" ] && [ -n "$manon" ] && echo ", +$((ganon - manon)) KiB")" \
   "$anon_goal"
 lead_row "instructions to the first idle, callgrind (median of 3)" \
-  "$(beside "${gi:-}" "${mi:-}" M)" "$(at_most_times "${gi:-}" "${mi:-}" 1.25)"
+  "$(beside "$gi" "$mi" M)" "$(at_most_times "$gi" "$mi" 1.25)"
 lead_row "start to first painted frame (median of 7)" "$(beside "${g[2]}" "${m[2]}" ms)" \
   "$(at_most_times "${g[2]}" "${m[2]}" 1.15)"
 lead_row "first window-menu opening, Alt+Space to drawn (median of 7)" \

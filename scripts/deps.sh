@@ -7,6 +7,7 @@ packages=(
   libgtk-3-dev fonts-arphic-uming fontconfig fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
+  libxtst-dev valgrind
   at-spi2-core python3-pyatspi dbus
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian man-db
