@@ -25,8 +25,7 @@ int RunGame(int argc, char** argv) {
     std::fprintf(stderr, "zorvan: %s\n", failure.c_str());
     return 1;
   }
-  // Once GTK is up, not before: GTK starts while the program has one thread (the host changes the
-  // environment for it), and the font set-up then runs on Pango's thread beside the game's own.
+  // Once GTK is up, not before: the font set-up runs on Pango's thread beside the game's own.
   platform::StartFontSetUp();
   CZorvanApp app(host.get(), ShippedFilesIn(folder));
   app.InitInstance();

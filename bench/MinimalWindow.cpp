@@ -1,10 +1,13 @@
 // The floor for start-up and playback figures: the least a GTK 3 program needs to show the
 // game's undecorated 488 x 302 window with one line of Pango text and end on Escape.
 // "--redraw-every MS" repaints the whole window on that period, as playback does at most.
+// "--menu" makes a popup menu like the game's system menu at start and pops it up at the
+// window's corner on Alt+Space: the floor for the first opening of a menu.
 #include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -23,8 +26,29 @@ gboolean Draw(GtkWidget*, cairo_t* cr, gpointer) {
   return TRUE;
 }
 
-gboolean KeyPress(GtkWidget*, GdkEventKey* event, gpointer) {
+GtkWidget* menu = nullptr;
+
+void MakeMenu(GtkWidget* attachTo) {
+  menu = gtk_menu_new();
+  gtk_menu_attach_to_widget(GTK_MENU(menu), attachTo, nullptr);
+  GtkWidget* close = gtk_menu_item_new_with_mnemonic("_Close");
+  gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(close))), GDK_KEY_F4,
+                            GDK_MOD1_MASK);
+  for (GtkWidget* item :
+       {gtk_menu_item_new_with_mnemonic("_Minimize"), close, gtk_separator_menu_item_new(),
+        gtk_menu_item_new_with_mnemonic("_About")}) {
+    gtk_widget_show(item);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+  }
+}
+
+gboolean KeyPress(GtkWidget* window, GdkEventKey* event, gpointer) {
   if (event->keyval == GDK_KEY_Escape) gtk_main_quit();
+  if (menu != nullptr && event->keyval == GDK_KEY_space && (event->state & GDK_MOD1_MASK) != 0) {
+    gtk_menu_popup_at_widget(GTK_MENU(menu), window, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+                             reinterpret_cast<GdkEvent*>(event));
+    return TRUE;
+  }
   return FALSE;
 }
 
@@ -51,6 +75,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--redraw-every") == 0) {
     g_timeout_add(static_cast<guint>(std::atoi(argv[2])), Redraw, area);
   }
+  if (argc == 2 && std::strcmp(argv[1], "--menu") == 0) MakeMenu(window);
   gtk_widget_show_all(window);
   gtk_main();
   return 0;

@@ -1,5 +1,4 @@
-// The shared font map is Pango's per-thread default; releasing it frees its caches, then the
-// streamed scene face it holds (platform/draw/StreamedFamily.h).
+// The shared font map is Pango's per-thread default; releasing it frees its caches.
 #include "platform/FontCaches.h"
 
 #include <pango/pangocairo.h>

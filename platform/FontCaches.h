@@ -8,8 +8,7 @@ namespace platform {
 void StartFontSetUp();
 
 // Drops the shared font map, and with it every font, font set and match cached in it, so that a
-// clean exit leaves nothing of them behind; fontconfig's font list gets its own patterns back and
-// the streamed face is closed. Text drawn afterwards builds the caches anew.
+// clean exit leaves nothing of them behind. Text drawn afterwards builds the caches anew.
 void ReleaseFontCaches();
 
 }  // namespace platform

@@ -4,9 +4,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtk-3-dev libglib2.0-dev-bin fonts-arphic-uming fontconfig fonts-dejavu-core
+  libgtk-3-dev fonts-arphic-uming fontconfig fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
+  libxtst-dev valgrind
   at-spi2-core python3-pyatspi dbus gettext locales
   orca speech-dispatcher libao4 dconf-service dconf-gsettings-backend gsettings-desktop-schemas
   desktop-file-utils appstream dpkg-dev file

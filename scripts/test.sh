@@ -23,7 +23,7 @@ run_tree() {
 }
 
 run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON -DZORVAN_BENCHMARKS=OFF
-run_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZORVAN_FUZZ=ON
+run_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZORVAN_FUZZ=ON
 run_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 if [ ${#failed[@]} -gt 0 ]; then

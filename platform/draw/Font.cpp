@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/draw/FontImpl.h"
-#include "platform/draw/StreamedFamily.h"
 
 namespace platform {
 namespace {
@@ -43,8 +42,6 @@ std::vector<std::string> FaceNames(const std::string& faces) {
 std::string InstalledFace(const std::string& faces) {
   PangoFontMap* fontMap = pango_cairo_font_map_get_default();
   const std::vector<std::string> names = FaceNames(faces);
-  // Before the listing below, which has Pango copy fontconfig's font list for good.
-  StreamFirstInstalledFamily(fontMap, names);
   PangoFontFamily** families = nullptr;
   int count = 0;
   pango_font_map_list_families(fontMap, &families, &count);

@@ -25,8 +25,11 @@ GObjectPtr<PangoContext> NewContext() {
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
   pango_cairo_context_set_font_options(context.get(), options);
   cairo_font_options_destroy(options);
-  // Han characters take their simplified Chinese forms, whatever the process locale.
-  pango_context_set_language(context.get(), pango_language_from_string("zh-cn"));
+  // Han characters take their simplified Chinese forms, whatever the process locale. Mandarin in
+  // simplified Han is a tag Pango lists no scripts for, so the Latin words of a line keep it
+  // instead of being given a language of their own: one font set and one set of metrics per font
+  // rather than two, and the scene face, named first, draws both scripts either way.
+  pango_context_set_language(context.get(), pango_language_from_string("cmn-hans"));
   return context;
 }
 

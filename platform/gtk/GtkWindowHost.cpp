@@ -5,7 +5,6 @@
 
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
-#include "platform/gtk/GtkDesktopTheme.h"
 #include "platform/gtk/GtkInput.h"
 #include "platform/gtk/GtkPngFile.h"
 #include "platform/gtk/GtkSceneArea.h"
@@ -131,7 +130,6 @@ bool GtkWindowHost::OpenAddress(const std::string& uri) {
 }
 
 void GtkWindowHost::ShowAboutBox(const AboutBoxContent& content) {
-  WearDesktopTheme();
   RunAboutBox(GTK_WINDOW(window_), content);
 }
 
@@ -151,11 +149,9 @@ void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
       break;
     }
     case HostRequest::SystemMenuAtPointer:
-      WearDesktopTheme();
       menu_.PopupAtPointer(trigger);
       break;
     case HostRequest::SystemMenuAtCorner:
-      WearDesktopTheme();
       menu_.PopupAtCorner(trigger);
       break;
     case HostRequest::Minimize:
@@ -168,12 +164,6 @@ void GtkWindowHost::Carry(HostRequest request, const GdkEvent* trigger) {
 
 void GtkWindowHost::SysCommand(int id) {
   if (core_) Carry(core_->SysCommand(id), nullptr);
-}
-
-void GtkWindowHost::WearDesktopTheme() {
-  if (themeLoaded_) return;
-  LoadDesktopTheme();
-  themeLoaded_ = true;
 }
 
 gboolean GtkWindowHost::OnDraw(GtkWidget*, cairo_t* cr, gpointer self) {

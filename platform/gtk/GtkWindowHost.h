@@ -68,8 +68,6 @@ class GtkWindowHost : public WindowHost {
   void EndRun(int result);
   // A system menu choice.
   void SysCommand(int id);
-  // Before the first themed widget shows: the menu and the About box wear the desktop's theme.
-  void WearDesktopTheme();
 
   GtkWidget* window_;  // owned: destroyed with the host
   GtkWidget* area_;    // owned by window_
@@ -80,7 +78,6 @@ class GtkWindowHost : public WindowHost {
   GMainLoop* loop_ = nullptr;         // owned while a run lasts
   bool ended_ = false;
   int result_ = -1;
-  bool themeLoaded_ = false;
 };
 
 }  // namespace platform

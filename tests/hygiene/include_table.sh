@@ -10,7 +10,7 @@
 #   cairo pango gdk-pixbuf glib gtk
 #                the toolkit libraries (gtk covers GDK too)
 #   fontconfig freetype
-#                the font libraries beneath Pango
+#                the font libraries beneath Pango: the game reaches fonts through Pango only
 #   platform     the platform interfaces, platform/*.h: toolkit-free by their own row below
 #   draw gtk-host test-host
 #                platform/draw/, platform/gtk/, platform/test/
@@ -30,7 +30,7 @@ rules=(
   "board/*                  std platform scene puzzle board facts"
   "app/main.cpp             std platform scene puzzle board app facts gtk-host"
   "app/*                    std platform scene puzzle board app facts"
-  "platform/draw/*          std posix platform draw cairo pango fontconfig freetype gdk-pixbuf glib"
+  "platform/draw/*          std posix platform draw cairo pango gdk-pixbuf glib"
   "platform/gtk/*           std posix platform draw gtk-host gtk cairo pango gdk-pixbuf glib"
   "platform/test/*          std platform draw test-host"
   # The drawing layer's sources that stand beside the interfaces they fill in.

@@ -1,17 +1,14 @@
 // Text placement, clipping, faces, width scaling and odd UTF-16, read back from the pixels.
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "PixelProbe.h"
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/TextFormat.h"
-#include "platform/draw/FontImpl.h"
 #include "res/GameFacts.h"
 
 namespace {
@@ -43,37 +40,6 @@ Drawn DrawOnBlack(const Font* font, std::u16string_view text, const Rect& rect, 
     }
   }
   return drawn;
-}
-
-// The family Pango takes the character from when text in font holds it.
-std::string FamilyDrawing(const Font& font, gunichar character) {
-  PangoFontMap* fontMap = pango_cairo_font_map_get_default();
-  PangoContext* context = pango_font_map_create_context(fontMap);
-  PangoFontset* fontset = pango_font_map_load_fontset(fontMap, context, font.Impl().description,
-                                                      pango_language_get_default());
-  PangoFont* chosen = pango_fontset_get_font(fontset, character);
-  PangoFontDescription* description = pango_font_describe(chosen);
-  std::string family = pango_font_description_get_family(description);
-  pango_font_description_free(description);
-  g_object_unref(chosen);
-  g_object_unref(fontset);
-  g_object_unref(context);
-  return family;
-}
-
-// The pixels inside the ink box, white text on black, row by row.
-std::vector<Colour> InkPixels(const Font& font, std::u16string_view text) {
-  DrawingContext dc(240, 60);
-  dc.SelectFont(&font);
-  dc.SetTextColor(kWhite);
-  dc.DrawText(text, Rect{0, 0, 240, 60}, kTextDefaultFormat);
-  const Ink ink = FindInk(dc, kBlack);
-  std::vector<Colour> pixels{static_cast<Colour>(ink.box.Width()),
-                             static_cast<Colour>(ink.box.Height())};
-  for (int y = ink.box.top; y < ink.box.bottom; ++y) {
-    for (int x = ink.box.left; x < ink.box.right; ++x) pixels.push_back(dc.PixelAt(x, y));
-  }
-  return pixels;
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -209,29 +175,6 @@ TEST(DrawText, ANewFontInAFreedFontsPlaceIsLaidOutAnew) {
   dc.DrawText(u"游戏", rect, kTextDefaultFormat);
   const Ink large = FindInk(dc, kBlack);
   EXPECT_GT(large.box.Height(), small.box.Height() * 2) << small.box << " then " << large.box;
-}
-
-// A script the scene face lacks is drawn by the face Pango falls back to, glyph for glyph as that
-// face draws it on its own: the scene face lends its outlines to no other font.
-TEST(DrawText, ScriptsTheSceneFaceLacksDrawAsTheirFallbackFace) {
-  // Made first, as the game's fonts are, so that the scene face is set up before Pango reads the
-  // font list.
-  const Font scene(FontDescription{facts::kSceneFaces, 24, 0, 400});
-  struct Case {
-    const char* name;
-    std::u16string text;
-  };
-  const Case cases[] = {{"Georgian", u"\u10e5\u10d0\u10e0\u10d7\u10e3\u10da\u10d8"},
-                        {"Hebrew", u"\u05e9\u05dc\u05d5\u05dd"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string family = FamilyDrawing(scene, c.text[0]);
-    ASSERT_NE(family, FamilyDrawing(scene, u'\u6e38')) << "the scene face has the script";
-    const Font fallback(FontDescription{family, 24, 0, 400});
-    const std::vector<Colour> got = InkPixels(scene, c.text);
-    ASSERT_GT(got.size(), 2U);
-    EXPECT_EQ(got, InkPixels(fallback, c.text)) << "drawn unlike " << family;
-  }
 }
 
 TEST(DrawText, OddUtf16NeitherCrashesNorLosesTheRest) {

@@ -12,6 +12,8 @@ source "$support/x_session.sh"
 source "$support/gestures.sh"
 # shellcheck source=tests/support/layout.sh
 source "$support/layout.sh"
+# shellcheck source=tests/support/gtk_theme.sh
+source "$support/gtk_theme.sh"
 
 zorvan="$1"
 layout_tool="$2"
@@ -64,10 +66,10 @@ open_about() {
   geometry "$menu"
   menu_themed() {
     shoot
-    [ "$(pixel $((X + 5)) $((Y + 5)))" = FFFFFF ]
+    [ "$(pixel $((X + 5)) $((Y + 5)))" = "$gtk_menu_background" ]
   }
-  # The game starts on a blank theme and loads the desktop's as the menu first shows; without
-  # it the menu is black. With no settings daemon the desktop's theme is GTK's default.
+  # The game paints its own window, but the menu and the box are GTK's and wear the desktop's
+  # theme.
   if [ "$1" = "first opening" ]; then
     if wait_for 3 menu_themed; then pass "the menu wears the desktop's theme"; else fail "the menu is not themed: $(pixel $((X + 5)) $((Y + 5)))"; fi
   fi
@@ -114,7 +116,7 @@ if open_about "first opening"; then
     return 1
   }
   if wait_for 3 icon_shows; then pass "the icon shows"; else fail "no icon left of the text"; fi
-  if [ "$(pixel $((ax + 2)) $((ay + 2)))" = F6F5F4 ]; then
+  if [ "$(pixel $((ax + 2)) $((ay + 2)))" = "$gtk_dialog_background" ]; then
     pass "the box wears the desktop's theme"
   else
     fail "the box is not themed: $(pixel $((ax + 2)) $((ay + 2)))"
