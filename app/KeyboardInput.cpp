@@ -32,6 +32,9 @@ void CZorvanDlg::RevealForReaderAtFirstKey() {
 }
 
 void CZorvanDlg::OnKey(const KeyPress& key) {
+  // A modifier alone, or a key the game has no use for, changes nothing, not even the looks:
+  // Alt on its way to Alt+Space costs the window menu no repaint.
+  if (key.key == Key::Other) return;
   RevealForReaderAtFirstKey();
   const bool wasKeyboard = m_KeyboardLast;
   m_KeyboardLast = true;

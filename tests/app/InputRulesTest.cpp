@@ -170,23 +170,29 @@ TEST_F(InputRulesTest, AfterAScreenChangeByKeyOrActionSpaceActsAtOnceAndAfterThe
 TEST_F(InputRulesTest, AtStartTheFirstSpaceOrEnterActsOnNewGameOnlyUnderAScreenReader) {
   const struct {
     bool reader;
+    bool altFirst;  // Alt alone before the key, as on the way to Alt+Space
     bool enter;
     bool leavesTheMenu;
     bool ends;
   } cases[] = {
-      {false, false, false, false},  // Space shows the focus
-      {false, true, false, true},    // Enter with no focus shown ends the game, as ever
-      {true, false, true, false},
-      {true, true, true, false},
+      {false, false, false, false, false},  // Space shows the focus
+      {false, false, true, false, true},    // Enter with no focus shown ends the game, as ever
+      {true, false, false, true, false},   {true, false, true, true, false},
+      {true, true, false, true, false},  // a modifier alone is no first key
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.reader ? "a screen reader runs, " : "no screen reader, ") +
-                 (c.enter ? "Enter" : "Space"));
+                 (c.altFirst ? "Alt, " : "") + (c.enter ? "Enter" : "Space"));
     platform::TestWindowHost host;
     host.SetScreenReaderRunning(c.reader);
     CZorvanDlg dlg(&host, ShippedFiles{art->Folder(), "", {}, "", ""});
     host.Open(dlg);
     EXPECT_EQ(dlg.FocusTarget(), dlg.m_pNewGameButton.get());
+    if (c.altFirst) {
+      host.ClearInvalidated();
+      Press(host, Key::Other, platform::kKeyAlt);
+      EXPECT_TRUE(host.Invalidated().empty()) << "Alt alone repainted";
+    }
     if (c.enter) {
       host.PressEnter();
     } else {
