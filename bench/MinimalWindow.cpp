@@ -1,13 +1,15 @@
 // The floor for start-up and playback figures: the least a GTK 3 program needs to show the
 // game's undecorated 488 x 302 window with one line of Pango text and end on Escape.
 // "--redraw-every MS" repaints the whole window on that period, as playback does at most.
-// "--menu" makes a popup menu like the game's system menu at start and pops it up at the
+// "--menu" makes a popup menu with the game's system menu entries at start and pops it up at the
 // window's corner on Alt+Space: the floor for the first opening of a menu.
 #include <gtk/gtk.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+
+#include "app/Resources.h"
 
 namespace {
 
@@ -34,12 +36,19 @@ void MakeMenu(GtkWidget* attachTo) {
   GtkWidget* close = gtk_menu_item_new_with_mnemonic("_Close");
   gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(close))), GDK_KEY_F4,
                             GDK_MOD1_MASK);
-  for (GtkWidget* item :
-       {gtk_menu_item_new_with_mnemonic("_Minimize"), close, gtk_separator_menu_item_new(),
-        gtk_menu_item_new_with_mnemonic("_About")}) {
+  // The game's own About entry: its Han characters bring a fallback font into the menu's first
+  // layout, as they do in the game's.
+  gchar* about = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(IDS_ABOUTBOX), -1, nullptr,
+                                 nullptr, nullptr);
+  for (gchar* c = about; *c != '\0'; ++c) {
+    if (*c == '&') *c = '_';
+  }
+  for (GtkWidget* item : {gtk_menu_item_new_with_mnemonic("_Minimize"), close,
+                          gtk_separator_menu_item_new(), gtk_menu_item_new_with_mnemonic(about)}) {
     gtk_widget_show(item);
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
   }
+  g_free(about);
 }
 
 gboolean KeyPress(GtkWidget* window, GdkEventKey* event, gpointer) {
