@@ -22,9 +22,11 @@ run_tree() {
   (cd "$tree" && ctest --output-on-failure -j2) || failed+=("tests of $tree")
 }
 
-run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DZORVAN_SANITIZE=ON -DZORVAN_BENCHMARKS=OFF
+# Line tables are all a sanitizer's report needs, and the plain tree, which scripts/run.sh shares,
+# needs no debugging information: full debugging information cost a third of its compile time.
+run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZORVAN_SANITIZE=ON -DZORVAN_BENCHMARKS=OFF
 run_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZORVAN_FUZZ=ON
-run_tree build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_tree build -DCMAKE_BUILD_TYPE=Release
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')"
