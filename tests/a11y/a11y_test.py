@@ -14,16 +14,10 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-failures = 0
+import checks  # noqa: E402
+from checks import check  # noqa: E402
+
 announced = []
-
-
-def check(ok, what):
-    global failures
-    print(("ok: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures += 1
-    return ok
 
 
 def pump():
@@ -186,7 +180,7 @@ def play(game):
         status = "running"
     check(status == 0, "Ctrl+Q ends the game with status 0 (%s)" % status)
     listener.deregister("object:announcement")
-    return 1 if failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":

@@ -10,6 +10,6 @@ start_xvfb
 # The shared session turns the bridge off for the other window tests; this one needs it.
 unset NO_AT_BRIDGE
 
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/a11y_test.py" "$built" &
+dbus-run-session -- /usr/bin/python3 -B "$(dirname "$0")/a11y_test.py" "$built" &
 pids+=($!)
 wait "$!"

@@ -17,6 +17,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 import a11y_test as bus  # noqa: E402
+import checks  # noqa: E402
+from checks import check  # noqa: E402
 
 HAN = re.compile("[\u3400-\u4dbf\u4e00-\u9fff]")
 # A Latin word of two letters or more, the game's own name aside.
@@ -65,7 +67,6 @@ def main():
 
 
 def read(game, language):
-    check = bus.check
     expected = EXPECTED[language]
     listener = Atspi.EventListener.new(on_said)
     for event in ("object:announcement", "object:property-change:accessible-description"):
@@ -117,7 +118,7 @@ def read(game, language):
                           open(os.environ["ZORVAN_OPENED"], encoding="utf-8").read())
     check(bool(opened) and opened.endswith("index.html" + expected["part"]),
           "the help page opens at its %s part: %s" % (expected["part"], opened))
-    return 1 if bus.failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":

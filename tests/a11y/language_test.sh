@@ -36,7 +36,7 @@ printf '[Default Applications]\ntext/html=standin-browser.desktop\n' >"$XDG_CONF
 export XDG_DATA_HOME="$work/data" ZORVAN_OPENED="$work/opened"
 unset NO_AT_BRIDGE
 
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/language_test.py" "$built" "$language" &
+dbus-run-session -- /usr/bin/python3 -B "$(dirname "$0")/language_test.py" "$built" "$language" &
 pids+=($!)
 wait "$!" || failures=$((failures + 1))
 finish

@@ -11,16 +11,10 @@ import sys
 import tempfile
 import time
 
-failures = 0
+import checks
+from checks import check
+
 speech_file = os.environ["ORCA_SPEECH_FILE"]
-
-
-def check(ok, what):
-    global failures
-    print(("ok: " if ok else "FAIL: ") + what, flush=True)
-    if not ok:
-        failures += 1
-    return ok
 
 
 def spoken():
@@ -197,7 +191,7 @@ def play(game):
     except subprocess.TimeoutExpired:
         status = "running"
     check(status == 0, "Ctrl+Q ends the game with status 0 (%s)" % status)
-    return 1 if failures else 0
+    return 1 if checks.failures else 0
 
 
 def wait_gone(pattern, seconds=10):

@@ -11,6 +11,6 @@ start_xvfb
 unset NO_AT_BRIDGE
 
 dbus-run-session -- bash "$(dirname "$0")/../support/orca_session.sh" \
-  /usr/bin/python3 "$(dirname "$0")/orca_test.py" "$built" &
+  /usr/bin/python3 -B "$(dirname "$0")/orca_test.py" "$built" &
 pids+=($!)
 wait "$!"
