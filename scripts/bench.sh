@@ -218,7 +218,9 @@ at_most_times() {
 column_median() { cut -d' ' -f"$1" "$2" | median; }
 
 startup_once "$game" Zorvan >/dev/null  # the first GTK program on a fresh server probes GL
-for _ in 1 2 3 4 5 6 7; do
+# Start-up times on this kind of machine swing by a tenth between runs of a few starts each, so
+# the two programs start in turn 21 times.
+for _ in $(seq 21); do
   startup_once "$game" Zorvan >>"$work/start.game"
   startup_once "$minimal" Minimal >>"$work/start.minimal"
 done
@@ -259,12 +261,12 @@ anon_goal="at most minimal + 1024 KiB: -"
 if [ -n "$ganon" ] && [ -n "$manon" ]; then
   anon_goal="at most minimal + 1024 KiB: $([ "$ganon" -le $((manon + 1024)) ] && echo met || echo MISSED)"
 fi
-lead_row "anonymous memory after the first frame (median of 7)" \
+lead_row "anonymous memory after the first frame (median of 21)" \
   "$(beside "$ganon" "$manon" KiB)$([ -n "$ganon" ] && [ -n "$manon" ] && echo ", +$((ganon - manon)) KiB")" \
   "$anon_goal"
 lead_row "instructions to the first idle, callgrind (median of 3)" \
   "$(beside "$gi" "$mi" M)" "$(at_most_times "$gi" "$mi" 1.25)"
-lead_row "start to first painted frame (median of 7)" "$(beside "${g[2]}" "${m[2]}" ms)" \
+lead_row "start to first painted frame (median of 21)" "$(beside "${g[2]}" "${m[2]}" ms)" \
   "$(at_most_times "${g[2]}" "${m[2]}" 1.15)"
 lead_row "first window-menu opening, Alt+Space to drawn (median of 7)" \
   "$(beside "$ga" "$ma" ms)" "$(at_most_times "$ga" "$ma" 1.2)"
@@ -272,10 +274,10 @@ lead_row "first About box, its menu key to drawn (median of 7)" \
   "$gb ms (minimal's menu $ma ms)" "-"
 lead_row "a level's first frame after its button is clicked (median of 7)" \
   "$gl ms (minimal's menu $ma ms)" "-"
-lead_row "PSS after the first frame (median of 7)" "$(beside "${g[6]}" "${m[6]}" KiB)" "-"
-lead_row "peak RSS until Escape (median of 7)" "$(beside "${g[4]}" "${m[4]}" KiB)" "-"
-lead_row "start-up CPU until Escape (median of 7)" "$(beside "${g[3]}" "${m[3]}" ms)" "-"
-lead_row "start to window mapped (median of 7)" "$(beside "${g[1]}" "${m[1]}" ms)" "-"
+lead_row "PSS after the first frame (median of 21)" "$(beside "${g[6]}" "${m[6]}" KiB)" "-"
+lead_row "peak RSS until Escape (median of 21)" "$(beside "${g[4]}" "${m[4]}" KiB)" "-"
+lead_row "start-up CPU until Escape (median of 21)" "$(beside "${g[3]}" "${m[3]}" ms)" "-"
+lead_row "start to window mapped (median of 21)" "$(beside "${g[1]}" "${m[1]}" ms)" "-"
 
 # The process's CPU clock ticks.
 cpu_ticks() { awk '{print $14 + $15}' /proc/"$1"/stat; }
