@@ -16,6 +16,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import checks  # noqa: E402
 from checks import check  # noqa: E402
+from game_process import running_game  # noqa: E402
 
 announced = []
 
@@ -100,13 +101,8 @@ GAME = ["Auto-solve", "Back to the main menu", "Close"]
 
 
 def main():
-    game = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
+    with running_game(sys.argv[1]) as game:
         return play(game)
-    finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
 
 
 def play(game):

@@ -19,6 +19,7 @@ from gi.repository import Atspi  # noqa: E402
 import a11y_test as bus  # noqa: E402
 import checks  # noqa: E402
 from checks import check  # noqa: E402
+from game_process import running_game  # noqa: E402
 
 HAN = re.compile("[\u3400-\u4dbf\u4e00-\u9fff]")
 # A Latin word of two letters or more, the game's own name aside.
@@ -57,13 +58,8 @@ def push_buttons(app):
 
 
 def main():
-    game = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
+    with running_game(sys.argv[1]) as game:
         return read(game, sys.argv[2])
-    finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
 
 
 def read(game, language):

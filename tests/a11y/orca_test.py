@@ -13,6 +13,7 @@ import time
 
 import checks
 from checks import check
+from game_process import running_game
 
 speech_file = os.environ["ORCA_SPEECH_FILE"]
 
@@ -107,14 +108,10 @@ def main():
     # empty for the game.
     empty = tempfile.mkdtemp()
     environment = dict(os.environ, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
-    game = subprocess.Popen([sys.argv[1]], env=environment, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
     try:
-        return play(game)
+        with running_game(sys.argv[1], environment) as game:
+            return play(game)
     finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
         os.rmdir(empty)
 
 
