@@ -65,6 +65,7 @@ void CZorvanDlg::BuildScene() {
   BuildLevelScreen(screen);
   EnterScreen(m_pMenuScreen.get());
   m_FirstScreenUntouched = true;
+  ApplyLook();
   RefreshLooks();
 }
 

@@ -1,0 +1,274 @@
+// Every disk, peg and text of every screen against the pixels beside it, as WCAG 2.1 counts
+// contrast, on the real dialog and the game's own artwork at both scales and in both looks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CZorvanDlg.h"
+#include "app/ShippedFiles.h"
+#include "platform/test/TestWindowHost.h"
+#include "res/GameFacts.h"
+
+namespace {
+
+using platform::TestWindowHost;
+
+double Linear(uint8_t channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(Colour c) {
+  return 0.2126 * Linear(RedOf(c)) + 0.7152 * Linear(GreenOf(c)) + 0.0722 * Linear(BlueOf(c));
+}
+
+double ContrastRatio(Colour a, Colour b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string Hex(Colour c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X%02X%02X", RedOf(c), GreenOf(c), BlueOf(c));
+  return text;
+}
+
+// What each look promises: shapes (disks, pegs, plain button faces) and texts.
+struct Floors {
+  double shape;
+  double text;
+  // The title strip's white on its tan is the game's own pair of colours.
+  double titleText;
+};
+constexpr Floors kDefaultFloors{3.0, 4.5, 3.0};
+constexpr Floors kHighContrastFloors{4.5, 7.0, 7.0};
+
+// The worst pair found for one element.
+struct Measure {
+  std::string element;
+  Colour own = 0;
+  Colour beside = 0;
+  double ratio = 1e9;
+
+  void Take(Colour ownColour, Colour besideColour) {
+    const double r = ContrastRatio(ownColour, besideColour);
+    if (r < ratio) {
+      own = ownColour;
+      beside = besideColour;
+      ratio = r;
+    }
+  }
+  bool Found() const { return ratio < 1e9; }
+};
+
+// The real dialog at one scale and look, with the game's own pictures.
+class Window {
+ public:
+  Window(int scale, bool highContrast)
+      : host_(Point{100, 100}, scale),
+        dlg_(&host_, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, "", ""}) {
+    host_.SetHighContrast(highContrast);
+    host_.Open(dlg_);
+  }
+
+  CZorvanDlg& Dialog() { return dlg_; }
+  ATControl& Named(const std::string& name) const {
+    for (const auto& [n, control] : dlg_.NamedControls()) {
+      if (n == name) return *control;
+    }
+    ADD_FAILURE() << "no control " << name;
+    std::abort();
+  }
+  void Paint() { host_.PaintWindow(); }
+  Colour At(int32_t x, int32_t y) const { return host_.ClientPixelAt(x, y); }
+  bool Inside(int32_t x, int32_t y) const {
+    return x >= 0 && y >= 0 && x < facts::kClientWidth && y < facts::kClientHeight;
+  }
+
+  // From (x, y) outward in each direction to the first pixel of another colour.
+  std::vector<Point> FirstOtherPixels(int32_t x, int32_t y, bool sideways, bool upright) const {
+    const Colour own = At(x, y);
+    std::vector<Point> found;
+    std::vector<Point> steps;
+    if (sideways) steps.insert(steps.end(), {{-1, 0}, {1, 0}});
+    if (upright) steps.insert(steps.end(), {{0, -1}, {0, 1}});
+    for (const Point& step : steps) {
+      Point p{x, y};
+      while (Inside(p.x, p.y) && At(p.x, p.y) == own) p = Point{p.x + step.x, p.y + step.y};
+      if (Inside(p.x, p.y)) found.push_back(p);
+    }
+    return found;
+  }
+
+  // A text control's glyph pixels in its own colour against what lies behind them, from a
+  // second paint without the text.
+  Measure Text(const std::string& name) {
+    ATControl& control = Named(name);
+    Measure m{name + " text"};
+    const Rect r = control.AbsoluteRect();
+    Paint();
+    std::vector<Colour> with;
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      for (int32_t x = r.left; x < r.right; ++x) with.push_back(At(x, y));
+    }
+    const std::u16string text = control.Text;
+    control.Text.clear();
+    Paint();
+    control.Text = text;
+    size_t i = 0;
+    int glyphPixels = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      for (int32_t x = r.left; x < r.right; ++x, ++i) {
+        if (with[i] != control.TextColor || At(x, y) == with[i]) continue;
+        m.Take(control.TextColor, At(x, y));
+        ++glyphPixels;
+      }
+    }
+    EXPECT_GT(glyphPixels, 20) << name << ": its text in " << Hex(control.TextColor)
+                               << " barely shows";
+    return m;
+  }
+
+ private:
+  TestWindowHost host_;
+  CZorvanDlg dlg_;
+};
+
+struct Case {
+  int scale;
+  bool highContrast;
+};
+
+std::string Describe(const Case& c) {
+  return std::string(c.highContrast ? "high-contrast" : "default") + " look at scale " +
+         std::to_string(c.scale);
+}
+
+void Expect(const Measure& m, double floor, const std::string& where) {
+  ASSERT_TRUE(m.Found()) << where << ": " << m.element << " not found";
+  EXPECT_GE(m.ratio, floor) << where << ": " << m.element << " " << Hex(m.own) << " beside "
+                            << Hex(m.beside) << " at " << m.ratio << ":1, below " << floor << ":1";
+}
+
+// Each disk's colour against the first other pixel to either side, and in the high-contrast look
+// above and below too, where its frame parts it from its neighbours.
+std::vector<Measure> Disks(const Window& w, const ZorvanContainer& board, bool highContrast) {
+  std::vector<Measure> measures;
+  for (const DiskControl* disk : board.Disks) {
+    const Rect r = disk->AbsoluteRect();
+    Measure m{"disk " + std::to_string(measures.size() + 1)};
+    const int32_t x = (r.left + r.right) / 2;
+    const int32_t y = (r.top + r.bottom) / 2;
+    for (const Point& p : w.FirstOtherPixels(x, y, true, highContrast)) m.Take(w.At(x, y), w.At(p.x, p.y));
+    measures.push_back(m);
+  }
+  return measures;
+}
+
+// Each peg, where no disk stands on it: at start the middle and right pegs are free.
+std::vector<Measure> Pegs(const Window& w, const ZorvanContainer& board) {
+  std::vector<Measure> measures;
+  const Rect r = board.AbsoluteRect();
+  for (int peg = 1; peg < kPegCount; ++peg) {
+    Measure m{"peg " + std::to_string(peg + 1)};
+    const int32_t x = r.left + board.PegBase[static_cast<size_t>(peg)].x;
+    for (int32_t y = r.top + r.Height() / 4; y < r.top + r.Height() * 3 / 4; y += 7) {
+      for (const Point& p : w.FirstOtherPixels(x, y, true, false)) m.Take(w.At(x, y), w.At(p.x, p.y));
+    }
+    measures.push_back(m);
+  }
+  return measures;
+}
+
+class Legibility : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Legibility, EveryDiskAndPegOnTheBoardAtEveryLevel) {
+  const Case c = GetParam();
+  const Floors floors = c.highContrast ? kHighContrastFloors : kDefaultFloors;
+  Window w(c.scale, c.highContrast);
+  auto& board = static_cast<ZorvanContainer&>(w.Named("board"));
+  for (int32_t level = CZorvanDlg::kFewestDisks;
+       level < CZorvanDlg::kFewestDisks + CZorvanDlg::kLevelCount; ++level) {
+    w.Dialog().ChooseLevel(level);
+    w.Paint();
+    const std::string where = Describe(c) + ", level " + std::to_string(level);
+    if (const char* folder = std::getenv("ZORVAN_TEST_SCREENSHOTS")) {
+      w.Dialog().m_pMemDC->WritePng(std::string(folder) + "/game-" +
+                                    (c.highContrast ? "hc" : "default") + "-level" +
+                                    std::to_string(level) + "@" + std::to_string(c.scale) + "x.png");
+    }
+    std::string table = where + ":";
+    for (const Measure& m : Disks(w, board, c.highContrast)) {
+      Expect(m, floors.shape, where);
+      char cell[32];
+      std::snprintf(cell, sizeof cell, " %.1f", m.ratio);
+      table += cell;
+    }
+    for (const Measure& m : Pegs(w, board)) {
+      Expect(m, floors.shape, where);
+      char cell[32];
+      std::snprintf(cell, sizeof cell, " peg %.1f", m.ratio);
+      table += cell;
+    }
+    std::printf("%s\n", table.c_str());
+  }
+}
+
+TEST_P(Legibility, EveryTextOfEveryScreen) {
+  const Case c = GetParam();
+  const Floors floors = c.highContrast ? kHighContrastFloors : kDefaultFloors;
+  Window w(c.scale, c.highContrast);
+  struct Screen {
+    const char* name;
+    std::function<void(CZorvanDlg&)> show;
+    std::vector<std::string> texts;
+  };
+  std::vector<std::string> levels;
+  for (int i = 0; i < CZorvanDlg::kLevelCount; ++i) {
+    levels.push_back("level" + std::to_string(i + CZorvanDlg::kFewestDisks));
+  }
+  levels.push_back("back");
+  const std::vector<Screen> screens = {
+      {"menu", [](CZorvanDlg& d) { d.BackToMenu(); }, {"new_game", "info", "quit"}},
+      {"level screen", [](CZorvanDlg& d) { d.NewGame(); }, levels},
+      {"game screen", [](CZorvanDlg& d) { d.ChooseLevel(12); }, {"back"}},
+  };
+  for (const Screen& screen : screens) {
+    screen.show(w.Dialog());
+    const std::string where = Describe(c) + ", " + screen.name;
+    std::vector<std::string> texts = screen.texts;
+    texts.push_back("title_bar");
+    // The buttons whose names are in their pictures draw them as text in the high-contrast look.
+    if (c.highContrast) {
+      texts.push_back("close");
+      if (std::string(screen.name) == "game screen") texts.push_back("auto_solve");
+    }
+    std::string table = where + ":";
+    for (const std::string& name : texts) {
+      const Measure m = w.Text(name);
+      Expect(m, name == "title_bar" ? floors.titleText : floors.text, where);
+      char cell[64];
+      std::snprintf(cell, sizeof cell, " %s %.1f", name.c_str(), m.ratio);
+      table += cell;
+    }
+    std::printf("%s\n", table.c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLooksAndScales, Legibility,
+                         ::testing::Values(Case{1, false}, Case{2, false}, Case{1, true},
+                                           Case{2, true}),
+                         [](const ::testing::TestParamInfo<Case>& row) {
+                           return std::string(row.param.highContrast ? "HighContrast" : "Default") +
+                                  "Scale" + std::to_string(row.param.scale);
+                         });
+
+}  // namespace
