@@ -39,7 +39,7 @@ void CZorvanDlg::ApplyLook() {
   ShowPictureOr(m_pBackgroundControl.get(), m_pBackgroundImage.get(), look.ground);
   ShowPictureOr(m_pMenuBackgroundControl.get(), m_pMenuBackgroundImage.get(), look.ground);
   // The names the pictures carry drawn in.
-  ShowButtonAs(m_pCloseButton.get(), m_pCloseImage.get(), look, u"×", m_pTitleFont.get());
+  ShowButtonAs(m_pCloseButton.get(), m_pCloseImage.get(), look, u"×", m_pMenuFont.get());
   ShowButtonAs(m_pAutoSolveButton.get(), m_pAutoSolveImage.get(), look, u"自动求解 Auto",
                m_pTitleFont.get());
   m_pBoard->SetLook(look);

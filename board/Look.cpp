@@ -19,8 +19,9 @@ constexpr Look kDefaultLook{ToColour(facts::kTitleTan),
 
 // Black grounds: the pale disks and the gold pegs stand at 5:1 or more on black, white text at
 // 21:1; the text buttons keep their faces, light enough for their black text at 7:1.
-constexpr Look kHighContrastLook{kBlack, kWhite, ToColour(facts::kSeparatorYellow),
-                                 ToColour(facts::kPegGold), kBlack, kBlack, kWhite, kBlack};
+constexpr Look kHighContrastLook{
+    kBlack, kWhite, ToColour(facts::kSeparatorYellow), ToColour(facts::kPegGold), kBlack, kBlack,
+    kWhite, kBlack};
 
 }  // namespace
 

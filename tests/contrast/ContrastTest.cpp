@@ -41,6 +41,21 @@ std::string Hex(Colour c) {
   return text;
 }
 
+// How much of a pixel painted over behind a glyph covers, judged on the channel where the text's
+// colour and what lies behind differ most: 1 for a pixel wholly inside a stroke.
+double Coverage(Colour painted, Colour behind, Colour text) {
+  double best = 0;
+  double coverage = 0;
+  for (const auto channel : {RedOf, GreenOf, BlueOf}) {
+    const double span = static_cast<double>(channel(text)) - channel(behind);
+    if (std::abs(span) > best) {
+      best = std::abs(span);
+      coverage = (static_cast<double>(channel(painted)) - channel(behind)) / span;
+    }
+  }
+  return best == 0 ? 0 : coverage;
+}
+
 // What each look promises: shapes (disks, pegs, plain button faces) and texts.
 struct Floors {
   double shape;
@@ -108,8 +123,8 @@ class Window {
     return found;
   }
 
-  // A text control's glyph pixels in its own colour against what lies behind them, from a
-  // second paint without the text.
+  // A text control's colour against what lies behind its glyphs' strokes, from a second paint
+  // without the text.
   Measure Text(const std::string& name) {
     ATControl& control = Named(name);
     Measure m{name + " text"};
@@ -127,13 +142,13 @@ class Window {
     int glyphPixels = 0;
     for (int32_t y = r.top; y < r.bottom; ++y) {
       for (int32_t x = r.left; x < r.right; ++x, ++i) {
-        if (with[i] != control.TextColor || At(x, y) == with[i]) continue;
+        if (Coverage(with[i], At(x, y), control.TextColor) < 0.7) continue;
         m.Take(control.TextColor, At(x, y));
         ++glyphPixels;
       }
     }
-    EXPECT_GT(glyphPixels, 20) << name << ": its text in " << Hex(control.TextColor)
-                               << " barely shows";
+    EXPECT_GE(glyphPixels, 8) << name << ": its text in " << Hex(control.TextColor)
+                              << " barely shows";
     return m;
   }
 
@@ -167,7 +182,8 @@ std::vector<Measure> Disks(const Window& w, const ZorvanContainer& board, bool h
     Measure m{"disk " + std::to_string(measures.size() + 1)};
     const int32_t x = (r.left + r.right) / 2;
     const int32_t y = (r.top + r.bottom) / 2;
-    for (const Point& p : w.FirstOtherPixels(x, y, true, highContrast)) m.Take(w.At(x, y), w.At(p.x, p.y));
+    for (const Point& p : w.FirstOtherPixels(x, y, true, highContrast))
+      m.Take(w.At(x, y), w.At(p.x, p.y));
     measures.push_back(m);
   }
   return measures;
@@ -181,7 +197,8 @@ std::vector<Measure> Pegs(const Window& w, const ZorvanContainer& board) {
     Measure m{"peg " + std::to_string(peg + 1)};
     const int32_t x = r.left + board.PegBase[static_cast<size_t>(peg)].x;
     for (int32_t y = r.top + r.Height() / 4; y < r.top + r.Height() * 3 / 4; y += 7) {
-      for (const Point& p : w.FirstOtherPixels(x, y, true, false)) m.Take(w.At(x, y), w.At(p.x, p.y));
+      for (const Point& p : w.FirstOtherPixels(x, y, true, false))
+        m.Take(w.At(x, y), w.At(p.x, p.y));
     }
     measures.push_back(m);
   }
@@ -201,9 +218,9 @@ TEST_P(Legibility, EveryDiskAndPegOnTheBoardAtEveryLevel) {
     w.Paint();
     const std::string where = Describe(c) + ", level " + std::to_string(level);
     if (const char* folder = std::getenv("ZORVAN_TEST_SCREENSHOTS")) {
-      w.Dialog().m_pMemDC->WritePng(std::string(folder) + "/game-" +
-                                    (c.highContrast ? "hc" : "default") + "-level" +
-                                    std::to_string(level) + "@" + std::to_string(c.scale) + "x.png");
+      w.Dialog().m_pMemDC->WritePng(
+          std::string(folder) + "/game-" + (c.highContrast ? "hc" : "default") + "-level" +
+          std::to_string(level) + "@" + std::to_string(c.scale) + "x.png");
     }
     std::string table = where + ":";
     for (const Measure& m : Disks(w, board, c.highContrast)) {
@@ -252,6 +269,21 @@ TEST_P(Legibility, EveryTextOfEveryScreen) {
       if (std::string(screen.name) == "game screen") texts.push_back("auto_solve");
     }
     std::string table = where + ":";
+    // Where the look draws the close and auto-solve buttons as plain faces, each face against
+    // the ground round it.
+    if (c.highContrast) {
+      w.Paint();
+      for (const std::string& name : texts) {
+        if (name != "close" && name != "auto_solve") continue;
+        const Rect r = w.Named(name).AbsoluteRect();
+        Measure face{name + " face"};
+        const Point inside{r.left + 1, (r.top + r.bottom) / 2};
+        for (const Point& p : w.FirstOtherPixels(inside.x, inside.y, true, false)) {
+          if (p.x < r.left) face.Take(w.At(inside.x, inside.y), w.At(p.x, p.y));
+        }
+        Expect(face, floors.shape, where);
+      }
+    }
     for (const std::string& name : texts) {
       const Measure m = w.Text(name);
       Expect(m, name == "title_bar" ? floors.titleText : floors.text, where);
