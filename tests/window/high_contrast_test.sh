@@ -62,11 +62,15 @@ where
 # The title strip, and the menu's room between the first two buttons: client points.
 strip_x=$((X + 1 + 400)) strip_y=$((Y + 1 + 2))
 room_x=$((X + 1 + 20)) room_y=$((Y + 1 + 60))
+# The title strip in its colour for the look, and the room on the high-contrast ground or not.
 looks() {
-  shoot && [ "$(pixel "$strip_x" "$strip_y")" = "$1" ] && [ "$(pixel "$room_x" "$room_y")" "$2" "$3" ]
+  shoot || return 1
+  local on_ground=no
+  [ "$(pixel "$room_x" "$room_y")" = "${colour[high_contrast_ground]}" ] && on_ground=yes
+  [ "$(pixel "$strip_x" "$strip_y")" = "$1" ] && [ "$on_ground" = "$2" ]
 }
-default_look() { looks "${colour[title_strip]}" != "${colour[high_contrast_ground]}"; }
-high_contrast_look() { looks "${colour[high_contrast_title_strip]}" = "${colour[high_contrast_ground]}"; }
+default_look() { looks "${colour[title_strip]}" no; }
+high_contrast_look() { looks "${colour[high_contrast_title_strip]}" yes; }
 seen() { echo "title strip $(pixel "$strip_x" "$strip_y"), menu's room $(pixel "$room_x" "$room_y")"; }
 
 if wait_for 3 default_look; then pass "the game's own look under Adwaita"; else fail "under Adwaita: $(seen)"; fi
