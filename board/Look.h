@@ -7,10 +7,10 @@
 #include "platform/Colour.h"
 
 struct Look {
-  Colour titleBack;
-  Colour titleText;
-  Colour separator;
-  Colour peg;
+  Colour titleBack = 0;
+  Colour titleText = 0;
+  Colour separator = 0;
+  Colour peg = 0;
   // A frame round every disk, so that neighbours of nearly one colour still part; none by
   // default. The disks' own colours are the same in both looks.
   std::optional<Colour> diskEdge;
@@ -21,6 +21,9 @@ struct Look {
   // plainButtonText, instead of their pictures.
   std::optional<Colour> plainButtonFace;
   Colour plainButtonText = 0;
+  // The keyboard's ring: two lines, so one of them stands out on any face.
+  Colour ringOuter = 0;
+  Colour ringInner = 0;
 };
 
 // The game's own colours, or the high-contrast look's; the look lives as long as the program.

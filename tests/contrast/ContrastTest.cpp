@@ -103,6 +103,7 @@ class Window {
     std::abort();
   }
   void Paint() { host_.PaintWindow(); }
+  void Press(platform::Key key) { host_.PressKey(platform::KeyPress{key, 0}); }
   Colour At(int32_t x, int32_t y) const { return host_.ClientPixelAt(x, y); }
   bool Inside(int32_t x, int32_t y) const {
     return x >= 0 && y >= 0 && x < facts::kClientWidth && y < facts::kClientHeight;
@@ -292,6 +293,52 @@ TEST_P(Legibility, EveryTextOfEveryScreen) {
       table += cell;
     }
     std::printf("%s\n", table.c_str());
+  }
+}
+
+// The keyboard's ring on every stop of every screen: its outer line against the face outside it
+// or its inner line against the face inside, whichever stands out more, as the pair is seen.
+TEST_P(Legibility, TheFocusRingOnEveryStop) {
+  const Case c = GetParam();
+  const Floors floors = c.highContrast ? kHighContrastFloors : kDefaultFloors;
+  Window w(c.scale, c.highContrast);
+  const std::vector<std::pair<const char*, std::function<void(CZorvanDlg&)>>> screens = {
+      {"menu", [](CZorvanDlg& d) { d.BackToMenu(); }},
+      {"level screen", [](CZorvanDlg& d) { d.NewGame(); }},
+      {"game screen", [](CZorvanDlg& d) { d.ChooseLevel(6); }},
+  };
+  for (const auto& [screen, show] : screens) {
+    show(w.Dialog());
+    const std::string where = Describe(c) + ", " + screen;
+    // The first Tab shows the ring on the first stop; each next one moves it on.
+    const ATControl* first = nullptr;
+    double worst = 1e9;
+    for (int step = 0; step < 20; ++step) {
+      w.Press(platform::Key::Tab);
+      const ATControl* focused = w.Dialog().Focused();
+      ASSERT_NE(focused, nullptr) << where;
+      if (focused == first) break;
+      if (first == nullptr) first = focused;
+      // The board shows the keys' marker instead.
+      if (focused == &w.Named("board")) continue;
+      w.Paint();
+      const Rect r = focused->AbsoluteRect();
+      const int32_t y = (r.top + r.bottom) / 2;
+      const Colour outer = w.At(r.left + 2, y);
+      const Colour inner = w.At(r.left + 3, y);
+      const Colour outside = w.At(r.left + 1, y);
+      const Colour inside = w.At(r.left + 4, y);
+      Measure ring{"focus ring on the control at (" + std::to_string(r.left) + ", " +
+                   std::to_string(r.top) + ")"};
+      ring.Take(outer, outside);
+      if (ContrastRatio(inner, inside) > ring.ratio) {
+        ring = Measure{ring.element};
+        ring.Take(inner, inside);
+      }
+      Expect(ring, floors.shape, where);
+      worst = std::min(worst, ring.ratio);
+    }
+    std::printf("%s: focus ring at worst %.1f\n", where.c_str(), worst);
   }
 }
 
