@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CZorvanDlg.h"
@@ -103,6 +104,7 @@ class Window {
     std::abort();
   }
   void Paint() { host_.PaintWindow(); }
+  void WritePng(const std::string& path) const { host_.WritePng(path); }
   void Press(platform::Key key) { host_.PressKey(platform::KeyPress{key, 0}); }
   Colour At(int32_t x, int32_t y) const { return host_.ClientPixelAt(x, y); }
   bool Inside(int32_t x, int32_t y) const {
@@ -219,9 +221,8 @@ TEST_P(Legibility, EveryDiskAndPegOnTheBoardAtEveryLevel) {
     w.Paint();
     const std::string where = Describe(c) + ", level " + std::to_string(level);
     if (const char* folder = std::getenv("ZORVAN_TEST_SCREENSHOTS")) {
-      w.Dialog().m_pMemDC->WritePng(
-          std::string(folder) + "/game-" + (c.highContrast ? "hc" : "default") + "-level" +
-          std::to_string(level) + "@" + std::to_string(c.scale) + "x.png");
+      w.WritePng(std::string(folder) + "/game-" + (c.highContrast ? "hc" : "default") + "-level" +
+                 std::to_string(level) + "@" + std::to_string(c.scale) + "x.png");
     }
     std::string table = where + ":";
     for (const Measure& m : Disks(w, board, c.highContrast)) {
@@ -238,6 +239,47 @@ TEST_P(Legibility, EveryDiskAndPegOnTheBoardAtEveryLevel) {
     }
     std::printf("%s\n", table.c_str());
   }
+}
+
+// Wherever a disk may stand, not only beside the start's stack: the lightest pixel of the ground
+// above the floor, with the stack on the left peg and then on the right one, against the
+// strongest disk, the darkest of them all, and the pegs.
+TEST_P(Legibility, TheGroundWhereverADiskCanStand) {
+  const Case c = GetParam();
+  const Floors floors = c.highContrast ? kHighContrastFloors : kDefaultFloors;
+  Window w(c.scale, c.highContrast);
+  auto& board = static_cast<ZorvanContainer&>(w.Named("board"));
+  w.Dialog().ChooseLevel(CZorvanDlg::kFewestDisks);
+  const Rect r = board.AbsoluteRect();
+  const int32_t floorY = r.top + board.PegBase[0].y;
+  Measure strongest{"ground beside the strongest disk"};
+  Measure pegs{"ground beside a peg"};
+  for (int move = 0; move < 2; ++move) {
+    if (move == 1) {
+      std::swap(board.State->Pegs[0], board.State->Pegs[kPegCount - 1]);
+      board.PlaceDisks();
+    }
+    w.Paint();
+    for (int32_t y = r.top; y < floorY; ++y) {
+      for (int32_t x = r.left; x < r.right; ++x) {
+        const Colour ground = w.At(x, y);
+        bool onPiece = false;
+        for (const DiskControl* disk : board.Disks) {
+          onPiece = onPiece || PtInRect(disk->AbsoluteRect(), x, y);
+        }
+        for (const Point& base : board.PegBase)
+          onPiece = onPiece || std::abs(r.left + base.x - x) <= 4;
+        if (onPiece) continue;
+        strongest.Take(DiskColour(0), ground);
+        pegs.Take(w.At(r.left + board.PegBase[1].x, r.top + r.Height() / 2), ground);
+      }
+    }
+  }
+  const std::string where = Describe(c);
+  Expect(strongest, floors.shape, where);
+  Expect(pegs, floors.shape, where);
+  std::printf("%s: lightest ground %s, strongest disk %.1f, pegs %.1f\n", where.c_str(),
+              Hex(strongest.beside).c_str(), strongest.ratio, pegs.ratio);
 }
 
 TEST_P(Legibility, EveryTextOfEveryScreen) {
