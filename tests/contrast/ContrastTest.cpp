@@ -384,6 +384,46 @@ TEST_P(Legibility, TheFocusRingOnEveryStop) {
   }
 }
 
+// The setting turned on and off under a running game: each change repaints the whole window at
+// once, and off again every pixel is the game's own look as before.
+TEST(HighContrastSetting, EachChangeRepaintsAndTheGamesOwnLookComesBackWhole) {
+  TestWindowHost host;
+  CZorvanDlg dlg(&host, ShippedFiles{ZORVAN_RES_DIR "/image/", "", {}, "", ""});
+  host.Open(dlg);
+  dlg.ChooseLevel(6);
+  host.PaintWindow();
+  const auto pixels = [&host] {
+    std::vector<Colour> all;
+    for (int32_t y = 0; y < facts::kClientHeight; ++y) {
+      for (int32_t x = 0; x < facts::kClientWidth; ++x) all.push_back(host.ClientPixelAt(x, y));
+    }
+    return all;
+  };
+  const std::vector<Colour> before = pixels();
+  const Rect client{0, 0, facts::kClientWidth, facts::kClientHeight};
+  const Point onBar{400, 60};
+
+  host.ClearInvalidated();
+  host.SetHighContrast(true);
+  ASSERT_FALSE(host.Invalidated().empty());
+  EXPECT_EQ(host.Invalidated().back(), client);
+  host.PaintPending();
+  EXPECT_EQ(host.ClientPixelAt(onBar.x, onBar.y), LookFor(true).ground.value_or(0));
+  EXPECT_EQ(host.ClientPixelAt(200, 3), LookFor(true).titleBack);
+
+  host.ClearInvalidated();
+  host.SetHighContrast(false);
+  ASSERT_FALSE(host.Invalidated().empty());
+  EXPECT_EQ(host.Invalidated().back(), client);
+  host.PaintPending();
+  const std::vector<Colour> after = pixels();
+  for (size_t i = 0; i < before.size(); ++i) {
+    ASSERT_EQ(after[i], before[i])
+        << "client pixel (" << i % facts::kClientWidth << ", " << i / facts::kClientWidth << ") "
+        << Hex(after[i]) << " after the setting went off, " << Hex(before[i]) << " before";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLooksAndScales, Legibility,
                          ::testing::Values(Case{1, false}, Case{2, false}, Case{1, true},
                                            Case{2, true}),
