@@ -30,8 +30,19 @@ fi
 work=$(mktemp -d)
 pids=()
 
+# Whether a process is still this script's child. The id of one that has ended and been reaped
+# goes to the next new process once the ids wrap, which on a busy machine is a matter of a minute,
+# and that process is no test's to stop.
+is_our_child() {
+  local stat
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  # The parent's id follows the state, after the name in parentheses, which may hold spaces.
+  read -r _ stat _ <<<"${stat##*) }"
+  [ "$stat" = "$$" ]
+}
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  local pid
+  for pid in "${pids[@]}"; do is_our_child "$pid" && kill "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
