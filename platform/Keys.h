@@ -23,7 +23,12 @@ enum class Key {
   N,
   Q,
   Z,
+  // Not a key but their number: a key added above it is counted.
+  Count,
 };
+
+// How many keys the game tells apart, Other among them; every key is below it.
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 
 enum KeyModifiers : int32_t { kKeyShift = 0x1, kKeyControl = 0x2, kKeyAlt = 0x4 };
 

@@ -104,11 +104,9 @@ locate_by_tan() {
 }
 
 # Starts the game on weston and waits for its title strip to show: $game is its process, and X
-# and Y where its window stands.
+# and Y where its window stands. Fails as start_game does when none shows.
 start_wayland_game() {
-  "$1" >"$work/game.log" 2>&1 &
-  game=$!
-  pids+=("$game")
-  wait_for 20 locate_by_tan
+  launch_game "$1"
+  wait_for 20 locate_by_tan || no_window "${2:-}"
 }
 
