@@ -53,11 +53,7 @@ if [ "$desktop_kind" = wayland ]; then
 else
   where() { geometry "$window"; }
   start_game "$zorvan"
-fi || {
-  fail "the game shows no window"
-  cat "$work/game.log"
-  exit 1
-}
+fi || finish
 where
 # The title strip, and the menu's room between the first two buttons: client points.
 strip_x=$((X + 1 + 400)) strip_y=$((Y + 1 + 2))
@@ -97,15 +93,13 @@ escape_ends_cleanly
 # --- On X11, a game started under a high-contrast theme wears its look from the first paint.
 if [ "$desktop_kind" = x11 ]; then
   set_theme HighContrast
-  if start_game "$zorvan"; then
+  if start_game "$zorvan" "under HighContrast"; then
     geometry "$window"
     strip_x=$((X + 1 + 400)) strip_y=$((Y + 1 + 2))
     room_x=$((X + 1 + 20)) room_y=$((Y + 1 + 60))
     if wait_for 3 high_contrast_look; then pass "a game started under HighContrast wears the look"; else fail "started under HighContrast: $(seen)"; fi
     xdo windowfocus "$window"
     escape_ends_cleanly
-  else
-    fail "no window under HighContrast"
   fi
 fi
 
