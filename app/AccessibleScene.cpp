@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/CZorvanDlg.h"
+#include "app/Commentary.h"
 #include "app/SpokenTexts.h"
 
 namespace {
@@ -20,6 +21,7 @@ enum AccessibleId : int {
   kQuitId,
   kBoardId,
   kFirstPegId = 10,
+  kHandId = kFirstPegId + kPegCount,
   kFirstLevelId = 20,
 };
 
@@ -101,13 +103,7 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
     AccessibleNode node;
     node.id = kFirstPegId + peg;
     node.role = AccessibleRole::ListItem;
-    // From the bottom; a lifted disk is in the hand, not on its peg.
-    const auto& slots = board.State->Pegs[static_cast<size_t>(peg)];
-    size_t standing = 0;
-    while (standing < slots.size() && slots[standing] != 0) ++standing;
-    if (board.HeldDisk() != nullptr && peg == board.HeldFromPeg()) --standing;
-    node.name = spoken::Peg(peg + 1, static_cast<int32_t>(standing),
-                            standing == 0 ? 0 : slots[standing - 1]);
+    node.name = PegName(board, peg);
     const Rect area = panel.rect;
     node.rect = Rect{area.left + peg * columnWidth, area.top, area.left + (peg + 1) * columnWidth,
                      area.bottom};
@@ -115,6 +111,15 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
     node.focused = boardFocused && peg == board.KeyPeg();
     node.activatable = true;
     panel.children.push_back(std::move(node));
+  }
+  // The disk in hand from the press or the lift on, where it is drawn.
+  if (!board.InHand().Empty()) {
+    AccessibleNode hand;
+    hand.id = kHandId;
+    hand.role = AccessibleRole::ListItem;
+    hand.name = HandName(board);
+    hand.rect = board.InHand().DraggedDisk->AbsoluteRect();
+    panel.children.push_back(std::move(hand));
   }
   return panel;
 }
@@ -133,6 +138,13 @@ void CZorvanDlg::OnAccessibleAction(int id) {
              control != nullptr && control != m_pBoard.get()) {
     Activate(control);
   }
+  SceneChanged();
+}
+
+void CZorvanDlg::Report(const Outcome& outcome) {
+  for (const std::u16string& said : Commentary(outcome, *m_pBoard)) m_pHost->Announce(said);
+  // Said already, in the outcome's own words.
+  if (outcome.kind == Outcome::Kind::AlreadySolved) m_BoardWasSolved = true;
   SceneChanged();
 }
 

@@ -119,6 +119,7 @@ void CZorvanDlg::BuildGameScreen(const Rect& screen) {
 
   m_pBoard = std::make_unique<ZorvanContainer>(
       0, 101, W, H, [host = m_pHost](const Rect& rect) { host->Invalidate(rect); });
+  m_pBoard->ReportOutcome = [this](const Outcome& outcome) { Report(outcome); };
   m_pBoard->StartGame(6);
 
   m_pAutoSolveImage = m_pPictures->Load(facts::kAutoSolveImage);

@@ -38,8 +38,7 @@ void CZorvanDlg::OnSize() { UpdateWindowRegion(); }
 
 void CZorvanDlg::UpdateWindowRegion() {
   const Rect outer = m_pHost->WindowRect();
-  m_WindowRgn = platform::WindowShape{Rect{0, 0, outer.Width(), outer.Height()}, 7, 5};
-  m_pHost->SetWindowShape(*m_WindowRgn);
+  m_pHost->SetWindowShape(platform::WindowShape{Rect{0, 0, outer.Width(), outer.Height()}, 7, 5});
   m_pHost->Invalidate();
 }
 
@@ -86,18 +85,10 @@ void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t 
       m_pActiveScreen->OnMouseMove(&args);
       break;
     case platform::MouseMessage::LeftDown:
-      // Moves and the release keep coming while the button is held outside the window.
-      m_pHost->SetCapture();
-      m_pActiveScreen->OnMouseDown(&args);
-      break;
-    case platform::MouseMessage::LeftUp:
-      m_pHost->ReleaseCapture();
-      m_pActiveScreen->OnMouseUp(&args);
-      SceneChanged();
-      break;
     case platform::MouseMessage::RightDown:
       m_pActiveScreen->OnMouseDown(&args);
       break;
+    case platform::MouseMessage::LeftUp:
     case platform::MouseMessage::RightUp:
       m_pActiveScreen->OnMouseUp(&args);
       SceneChanged();
@@ -105,24 +96,24 @@ void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t 
   }
 }
 
-void CZorvanDlg::OnNcMouseMove(Point screen) {
+void CZorvanDlg::OnNcMouseMove(Point client) {
   // Lets the controls under the title strip see that the pointer has left them.
   UsePointer();
-  const Point client = m_pHost->ScreenToClient(screen);
   ATMouseEventArgs args;
   args.X = client.x;
   args.Y = client.y;
   m_pActiveScreen->OnMouseMove(&args);
 }
 
-platform::HitTestResult CZorvanDlg::OnNcHitTest(Point screen) {
-  const Point client = m_pHost->ScreenToClient(screen);
+platform::HitTestResult CZorvanDlg::OnNcHitTest(Point client) {
   if (PtInRect(m_pCloseButton->AbsoluteRect(), client.x, client.y)) {
     return platform::HitTestResult::Client;
   }
   if (client.y < kTitleHeight) return platform::HitTestResult::Caption;
   return platform::HitTestResult::Default;
 }
+
+void CZorvanDlg::OnCaptureLost() { Report(m_pBoard->LoseGrab()); }
 
 void CZorvanDlg::OnTimer(int /*id*/) {
   // The step timer is the only timer, so every tick is a playback step.
@@ -131,6 +122,8 @@ void CZorvanDlg::OnTimer(int /*id*/) {
 
 bool CZorvanDlg::OnSysCommand(int id) {
   if (!IsAboutCommand(id)) return false;
+  // The box takes the pointer: no release of a button held now reaches the window.
+  OnCaptureLost();
   CAboutDlg about(m_pHost, m_AboutIcon);
   about.DoModal();
   return true;

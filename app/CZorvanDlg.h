@@ -53,8 +53,10 @@ class CZorvanDlg : public platform::WindowClient {
   void OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer) override;
   void OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox) override;
   void OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) override;
-  void OnNcMouseMove(Point screen) override;
-  platform::HitTestResult OnNcHitTest(Point screen) override;
+  void OnNcMouseMove(Point client) override;
+  platform::HitTestResult OnNcHitTest(Point client) override;
+  // A mouse drag ends where the pointer went: a popup, a box or another program.
+  void OnCaptureLost() override;
   void OnTimer(int id) override;
   bool OnSysCommand(int id) override;
   void OnOK() override;
@@ -116,7 +118,6 @@ class CZorvanDlg : public platform::WindowClient {
   // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
   // screens go first when the dialog ends, then the controls, then the fonts and images.
   std::unique_ptr<platform::DrawingContext> m_pMemDC;  // the back buffer, client-sized
-  std::optional<platform::WindowShape> m_WindowRgn;    // the shape last given to the window
 
   std::unique_ptr<ATCImageImage> m_pCloseImage;
   std::unique_ptr<ATCImageImage> m_pButtonNormalImage;
@@ -203,6 +204,9 @@ class CZorvanDlg : public platform::WindowClient {
   platform::AccessibleNode DescribeBoard() const;
   // Tells the host the description changed, and announces a game just solved.
   void SceneChanged();
+  // The one place that says what came of a board operation, whichever input asked, and updates
+  // the description to match.
+  void Report(const Outcome& outcome);
   // The help page would not open: a box says so and where the page is.
   void ShowHelpMissing();
 

@@ -16,27 +16,17 @@ void CZorvanDlg::ChooseLevel(int32_t disks) {
 void CZorvanDlg::BackToMenu() { ShowScreen(m_pMenuScreen.get()); }
 
 void CZorvanDlg::AutoSolve() {
-  m_pBoard->StartAutoSolve();
+  const Outcome outcome = m_pBoard->AutoSolve();
   // Setting the running timer again replaces it: a second click still ticks once per period.
-  m_pHost->SetTimer(kStepTimerId, kStepTimerPeriodMs);
-  m_pHost->Announce(spoken::PlaybackStarts(static_cast<int32_t>(m_pBoard->MoveQueue.size())));
-  SceneChanged();
+  if (outcome.kind == Outcome::Kind::PlaybackStarted) {
+    m_pHost->SetTimer(kStepTimerId, kStepTimerPeriodMs);
+  }
+  Report(outcome);
 }
 
 void CZorvanDlg::Undo() {
   if (m_pActiveScreen != m_pGameScreen.get()) return;
-  ZorvanContainer& board = *m_pBoard;
-  const ZorvanContainer::Interaction now = board.CurrentInteraction();
-  if (const std::optional<PegMove> back = board.UndoMove()) {
-    m_pHost->Announce(
-        spoken::Undone(board.State->TopDisk(back->ToPeg), back->FromPeg + 1, back->ToPeg + 1));
-  } else if (now == ZorvanContainer::Interaction::Playback) {
-    m_pHost->Announce(spoken::PlaybackWaits());
-  } else if (now != ZorvanContainer::Interaction::Idle) {
-    m_pHost->Announce(spoken::DropFirst());
-  } else {
-    m_pHost->Announce(spoken::NothingToUndo());
-  }
+  Report(m_pBoard->Undo());
 }
 
 void CZorvanDlg::Help() {
@@ -44,6 +34,8 @@ void CZorvanDlg::Help() {
 }
 
 void CZorvanDlg::ShowHelpMissing() {
+  // The box takes the pointer: no release of a button held now reaches the window.
+  OnCaptureLost();
   platform::AboutBoxContent box;
   box.title = spoken::HelpTitle();
   box.lines = {spoken::HelpMissing()};
@@ -96,7 +88,12 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   // it keeps the pointer's until the pointer next moves on its screen.
   ATControl* focused = m_Focus.Focused();
   if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
-  m_pBoard->CancelHeld();
+  // What the board was doing ends with its screen, unsaid: the new screen's name says it.
+  m_pBoard->PutBack(Outcome::Why::ScreenLeft);
+  if (screen != m_pGameScreen.get()) {
+    m_pBoard->StopPlayback();
+    m_pHost->KillTimer(kStepTimerId);
+  }
   m_FirstScreenUntouched = false;
   EnterScreen(screen);
   RefreshLooks();
@@ -161,12 +158,10 @@ std::vector<std::pair<std::string, ATControl*>> CZorvanDlg::NamedControls() cons
 }
 
 void CZorvanDlg::StepPlayback() {
-  if (m_pBoard->StepAutoSolve()) {
-    m_pBoard->PlaceDisks();
-    m_pBoard->InvalidateBoard();
-    if (m_pBoard->MoveQueue.empty()) m_pHost->Announce(spoken::PlaybackEnded());
-    SceneChanged();
-  } else {
+  const Outcome outcome = m_pBoard->StepPlayback();
+  if (outcome.kind == Outcome::Kind::Nothing) {
     m_pHost->KillTimer(kStepTimerId);
+  } else {
+    Report(outcome);
   }
 }

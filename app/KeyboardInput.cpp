@@ -121,7 +121,7 @@ void CZorvanDlg::DoBoardKey(const KeyPress& key) {
       break;
     case Key::Left:
     case Key::Right:
-      if (onBoard) board.StepPeg(key.key == Key::Left ? -1 : 1);
+      if (onBoard) Report(board.StepPeg(key.key == Key::Left ? -1 : 1));
       m_Focus.Focus(&board);
       break;
     case Key::Up:
@@ -130,10 +130,15 @@ void CZorvanDlg::DoBoardKey(const KeyPress& key) {
       break;
     case Key::Digit1:
     case Key::Digit2:
-    case Key::Digit3:
-      board.ChoosePeg(static_cast<int32_t>(key.key) - static_cast<int32_t>(Key::Digit1));
+    case Key::Digit3: {
+      // The peg already chosen is said again; a new one, or the focus coming to the board,
+      // the reader hears as the focus moves.
+      const Outcome chosen =
+          board.ChoosePeg(static_cast<int32_t>(key.key) - static_cast<int32_t>(Key::Digit1));
+      if (onBoard) Report(chosen);
       m_Focus.Focus(&board);
       break;
+    }
     case Key::Space:
       if (!RevealFocus()) ActivateFocused();
       return;
@@ -163,36 +168,7 @@ void CZorvanDlg::Activate(ATControl* control) {
   control->OnClick(&args);
 }
 
-void CZorvanDlg::LiftOrDropOnBoard() {
-  const ZorvanContainer& board = *m_pBoard;
-  const PuzzleState& state = *board.State;
-  const int32_t peg = board.KeyPeg();
-  const int32_t from = board.HeldFromPeg();
-  // A held disk still counts on the peg it came from.
-  const int32_t held = board.HeldDisk() != nullptr ? state.TopDisk(from) : 0;
-  const ZorvanContainer::Interaction before = board.CurrentInteraction();
-  switch (m_pBoard->LiftOrDrop()) {
-    case ZorvanContainer::KeyResult::Lifted:
-      m_pHost->Announce(spoken::Holding(state.TopDisk(peg), peg + 1));
-      break;
-    case ZorvanContainer::KeyResult::Moved:
-      m_pHost->Announce(spoken::Moved(held, peg + 1));
-      break;
-    case ZorvanContainer::KeyResult::PutBack:
-      m_pHost->Announce(spoken::PutBack(held, from + 1));
-      break;
-    case ZorvanContainer::KeyResult::Refused:
-      m_pHost->Announce(spoken::Refused(held, state.TopDisk(peg)));
-      break;
-    case ZorvanContainer::KeyResult::Ignored:
-      if (before == ZorvanContainer::Interaction::Playback) {
-        m_pHost->Announce(spoken::PlaybackWaits());
-      } else if (before == ZorvanContainer::Interaction::Idle) {
-        m_pHost->Announce(spoken::EmptyPeg(peg + 1));
-      }
-      break;
-  }
-}
+void CZorvanDlg::LiftOrDropOnBoard() { Report(m_pBoard->LiftOrDrop()); }
 
 void CZorvanDlg::FocusChanged(const ATControl* before) {
   const ATControl* after = m_Focus.Focused();
@@ -200,7 +176,7 @@ void CZorvanDlg::FocusChanged(const ATControl* before) {
   // The ring lies inside the control, so repainting the control repaints the ring.
   if (before != nullptr) m_pHost->Invalidate(before->AbsoluteRect());
   if (after != nullptr) m_pHost->Invalidate(after->AbsoluteRect());
-  if (before == m_pBoard.get()) m_pBoard->CancelLift();
+  if (before == m_pBoard.get()) Report(m_pBoard->PutBackLift(Outcome::Why::FocusLeft));
   m_pBoard->ShowMarker(after == m_pBoard.get());
   RefreshLooks();
 }

@@ -3,6 +3,6 @@
 
 #include "board/Palette.h"
 
-Colour DiskColour(int32_t index) { return ToColour(facts::DiskColour(index + 1)); }
+Colour PieceColour(int32_t index) { return ToColour(facts::DiskColour(index + 1)); }
 
 DiskControl::DiskControl() : ATControl(Rect{}) {}

@@ -1,10 +1,12 @@
-// Board geometry, peg painting, drag and drop of the top disks, and playback of planned moves.
+// Board geometry, peg painting, the disk in hand by the mouse, and playback of planned moves.
 #include "board/ZorvanContainer.h"
 
+#include <optional>
 #include <utility>
 
 #include "board/Palette.h"
 #include "platform/DrawingContext.h"
+#include "platform/MouseFlags.h"
 
 namespace {
 
@@ -18,10 +20,7 @@ ZorvanContainer::ZorvanContainer(int32_t left, int32_t top, int32_t right, int32
       RequestRepaint(std::move(requestRepaint)) {}
 
 void ZorvanContainer::StartGame(int32_t n) {
-  DraggedDisk = nullptr;
-  DragFromPeg = -1;
-  heldDisk_ = nullptr;
-  heldFromPeg_ = -1;
+  hand_ = Hand{};
   keyPeg_ = 0;
   history_.Clear();
   movesMade_ = 0;
@@ -35,7 +34,7 @@ void ZorvanContainer::StartGame(int32_t n) {
   Disks.assign(static_cast<size_t>(n), nullptr);
   for (int32_t i = 0; i < n; ++i) {
     auto piece = std::make_unique<DiskControl>();
-    piece->BackColor = DiskColour(i);
+    piece->BackColor = PieceColour(i);
     piece->DrawBackground = true;
     Disks[i] = piece.get();
     pieces.push_back(std::move(piece));
@@ -77,7 +76,7 @@ void ZorvanContainer::PlaceDisks() {
       y -= DiskHeight;
     }
   }
-  if (heldDisk_ != nullptr) PlaceHeldDisk();
+  if (hand_.ByKeys()) PlaceHeldDisk();
 }
 
 void ZorvanContainer::InvalidateBoard() {
@@ -91,13 +90,13 @@ void ZorvanContainer::InvalidateArea(const Rect& rect) {
 
 ZorvanContainer::Interaction ZorvanContainer::CurrentInteraction() const {
   if (AutoSolving) return Interaction::Playback;
-  if (DraggedDisk != nullptr) return Interaction::MouseDrag;
-  if (heldDisk_ != nullptr) return Interaction::KeyLift;
+  if (hand_.ByMouse()) return Interaction::MouseDrag;
+  if (hand_.ByKeys()) return Interaction::KeyLift;
   return Interaction::Idle;
 }
 
 void ZorvanContainer::StartAutoSolve() {
-  CancelHeld();
+  PutBack(Outcome::Why::Playback);
   history_.Clear();
   AutoSolving = true;
   MoveQueue.clear();
@@ -115,6 +114,51 @@ bool ZorvanContainer::StepAutoSolve() {
   ++movesMade_;
   MoveQueue.pop_front();
   return true;
+}
+
+Outcome ZorvanContainer::AutoSolve() {
+  // A solved position has nothing to play, and a playback that plays nothing would never end
+  // in words.
+  const Outcome back = PutBack(Outcome::Why::Playback);
+  Outcome started{IsSolved() ? Outcome::Kind::AlreadySolved : Outcome::Kind::PlaybackStarted};
+  started.disk = back.disk;
+  started.from = back.from;
+  if (started.kind == Outcome::Kind::AlreadySolved) {
+    StopPlayback();
+  } else {
+    StartAutoSolve();
+    started.moves = static_cast<int32_t>(MoveQueue.size());
+  }
+  return started;
+}
+
+Outcome ZorvanContainer::StepPlayback() {
+  if (!AutoSolving) return Outcome{};
+  const std::optional<PegMove> next =
+      MoveQueue.empty() ? std::nullopt : std::optional<PegMove>(MoveQueue.front());
+  if (!StepAutoSolve()) return Outcome{};
+  PlaceDisks();
+  InvalidateBoard();
+  Outcome step{MoveQueue.empty() ? Outcome::Kind::PlaybackEnded : Outcome::Kind::PlaybackStep};
+  step.from = next->FromPeg;
+  step.to = next->ToPeg;
+  step.disk = State->TopDisk(next->ToPeg);
+  return step;
+}
+
+void ZorvanContainer::StopPlayback() {
+  AutoSolving = false;
+  MoveQueue.clear();
+}
+
+std::vector<int32_t> ZorvanContainer::Standing(int32_t peg) const {
+  std::vector<int32_t> disks;
+  for (int32_t size : State->Pegs[static_cast<size_t>(peg)]) {
+    if (size == 0) break;
+    disks.push_back(size);
+  }
+  if (!hand_.Empty() && peg == hand_.DragFromPeg) disks.pop_back();
+  return disks;
 }
 
 int32_t ZorvanContainer::ColumnAt(int32_t x) const {
@@ -145,70 +189,127 @@ void ZorvanContainer::Paint(ATPaintEventArgs* args) {
 }
 
 void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
+  const int32_t pressed = args->Flags & ~buttons_ & (kMouseLeftButton | kMouseRightButton);
+  buttons_ = args->Flags;
   // The hand takes over from the keys.
-  CancelLift();
+  Report(PutBackLift(Outcome::Why::MouseTookOver));
   // Any button picks: the window passes right presses here too. A second button pressed during
-  // a drag picks nothing: the first drag goes on.
+  // a drag picks nothing: the first drag goes on, for as long as its own button is held.
   if (!Children().empty() && CurrentInteraction() == Interaction::Idle) {
     const int32_t column = ColumnAt(args->X);
     const int32_t top = column < 0 ? 0 : State->TopDisk(column);
     if (top != 0 && PtInRect(Disks[top - 1]->AbsoluteRect(), args->X, args->Y)) {
-      DraggedDisk = Disks[top - 1];
-      DragFromPeg = column;
       LastMouseX = args->X;
       LastMouseY = args->Y;
+      const bool right =
+          pressed == kMouseRightButton || (pressed == 0 && (args->Flags & kMouseLeftButton) == 0);
+      Report(Take(column, right ? Holder::RightButton : Holder::LeftButton));
     }
   }
   ATControlContainer::OnMouseDown(args);
 }
 
+namespace {
+
+int32_t ButtonOf(Holder holder) {
+  return holder == Holder::LeftButton ? kMouseLeftButton : kMouseRightButton;
+}
+
+}  // namespace
+
 void ZorvanContainer::OnMouseMove(ATMouseEventArgs* args) {
-  if (DraggedDisk != nullptr) {
-    const Rect before = DraggedDisk->AbsoluteRect();
+  buttons_ = args->Flags;
+  // A drag lives as long as its button: a release that went elsewhere ends it here.
+  if (hand_.ByMouse() && (args->Flags & ButtonOf(hand_.By)) == 0) {
+    Report(PutBack(Outcome::Why::ButtonUp));
+  }
+  if (hand_.ByMouse()) {
+    DiskControl* piece = hand_.DraggedDisk;
+    const Rect before = piece->AbsoluteRect();
     const int32_t dx = args->X - LastMouseX;
     const int32_t dy = args->Y - LastMouseY;
-    DraggedDisk->Left += dx;
-    DraggedDisk->Right += dx;
-    DraggedDisk->Top += dy;
-    DraggedDisk->Bottom += dy;
+    piece->Left += dx;
+    piece->Right += dx;
+    piece->Top += dy;
+    piece->Bottom += dy;
     LastMouseX = args->X;
     LastMouseY = args->Y;
     // Only where the piece was and where it is now change; a step repaints those, not the board.
     InvalidateArea(before);
-    InvalidateArea(DraggedDisk->AbsoluteRect());
+    InvalidateArea(piece->AbsoluteRect());
   }
   // Leaving the board ends the drag through OnMouseLeave.
   ATControlContainer::OnMouseMove(args);
 }
 
 void ZorvanContainer::OnMouseUp(ATMouseEventArgs* args) {
+  buttons_ = args->Flags;
   ATControlContainer::OnMouseUp(args);
-  if (DraggedDisk == nullptr) return;
+  // The release of another button leaves the drag to its own.
+  if (!hand_.ByMouse() || (args->Flags & ButtonOf(hand_.By)) != 0) return;
   // The drop target is the column under the pointer, wherever the piece is drawn.
-  const int32_t column = ColumnAt(args->X);
-  if (column >= 0 && column != DragFromPeg && State->CanMove(DragFromPeg, column)) {
-    PlayerMove(DragFromPeg, column);
-  }
-  DragFromPeg = -1;
-  EndDrag();
+  Report(DropOn(ColumnAt(args->X)));
 }
 
 void ZorvanContainer::OnMouseLeave(ATMouseEventArgs* args) {
   ATControlContainer::OnMouseLeave(args);
-  // DragFromPeg keeps its value until the next drop or game; nothing reads it meanwhile.
-  if (DraggedDisk != nullptr) EndDrag();
+  if (hand_.ByMouse()) Report(PutBack(Outcome::Why::LeftBoard));
 }
 
-void ZorvanContainer::CancelHeld() {
-  CancelLift();
-  if (DraggedDisk != nullptr) {
-    DragFromPeg = -1;
-    EndDrag();
+Outcome ZorvanContainer::LoseGrab() {
+  buttons_ = 0;
+  if (!hand_.ByMouse()) return Outcome{};
+  return PutBack(Outcome::Why::GrabLost);
+}
+
+Outcome ZorvanContainer::Take(int32_t peg, Holder holder) {
+  const int32_t top = State->TopDisk(peg);
+  hand_ = Hand{Disks[static_cast<size_t>(top - 1)], top, peg, holder};
+  Outcome lifted{Outcome::Kind::Lifted};
+  lifted.disk = top;
+  lifted.from = peg;
+  return lifted;
+}
+
+Outcome ZorvanContainer::DropOn(int32_t peg) {
+  Outcome outcome{Outcome::Kind::PutBack};
+  outcome.disk = hand_.Size;
+  outcome.from = hand_.DragFromPeg;
+  outcome.to = peg;
+  if (peg < 0) {
+    outcome.why = Outcome::Why::NoPeg;
+  } else if (peg == hand_.DragFromPeg) {
+    outcome.why = Outcome::Why::SamePeg;
+  } else if (State->CanMove(hand_.DragFromPeg, peg)) {
+    outcome.kind = Outcome::Kind::Dropped;
+    PlayerMove(hand_.DragFromPeg, peg);
+  } else {
+    outcome.kind = Outcome::Kind::Refused;
+    outcome.onto = State->TopDisk(peg);
   }
+  EmptyHand();
+  return outcome;
 }
 
-void ZorvanContainer::EndDrag() {
+Outcome ZorvanContainer::PutBack(Outcome::Why why) {
+  if (hand_.Empty()) return Outcome{};
+  Outcome back{Outcome::Kind::PutBack, why};
+  back.disk = hand_.Size;
+  back.from = hand_.DragFromPeg;
+  EmptyHand();
+  return back;
+}
+
+Outcome ZorvanContainer::PutBackLift(Outcome::Why why) {
+  return hand_.ByKeys() ? PutBack(why) : Outcome{};
+}
+
+void ZorvanContainer::EmptyHand() {
+  hand_ = Hand{};
   PlaceDisks();
   InvalidateBoard();
-  DraggedDisk = nullptr;
+}
+
+void ZorvanContainer::Report(const Outcome& outcome) const {
+  if (outcome.kind != Outcome::Kind::Nothing && ReportOutcome) ReportOutcome(outcome);
 }

@@ -1,6 +1,7 @@
 // Playing the board from the keyboard: the chosen peg and its marker, lifting, carrying and
 // dropping a disk, taking a move back, and the solved position.
 #include <algorithm>
+#include <optional>
 
 #include "board/Palette.h"
 #include "board/ZorvanContainer.h"
@@ -24,56 +25,59 @@ void ZorvanContainer::ShowMarker(bool visible) {
   InvalidateBoard();
 }
 
-void ZorvanContainer::ChoosePeg(int32_t peg) {
-  if (peg < 0 || peg >= kPegCount) return;
+Outcome ZorvanContainer::ChoosePeg(int32_t peg) {
+  if (peg < 0 || peg >= kPegCount) return Outcome{};
+  Outcome chosen;
+  if (peg == keyPeg_) {
+    chosen.kind = Outcome::Kind::PegChosen;
+    chosen.to = peg;
+  }
   keyPeg_ = peg;
-  if (heldDisk_ != nullptr) PlaceHeldDisk();
+  if (hand_.ByKeys()) PlaceHeldDisk();
   InvalidateBoard();
+  return chosen;
 }
 
-void ZorvanContainer::StepPeg(int32_t delta) {
-  ChoosePeg(std::clamp(keyPeg_ + delta, 0, kPegCount - 1));
+Outcome ZorvanContainer::StepPeg(int32_t delta) {
+  return ChoosePeg(std::clamp(keyPeg_ + delta, 0, kPegCount - 1));
 }
 
-ZorvanContainer::KeyResult ZorvanContainer::LiftOrDrop() {
+Outcome ZorvanContainer::LiftOrDrop() {
   const Interaction now = CurrentInteraction();
-  if (now != Interaction::Idle && now != Interaction::KeyLift) return KeyResult::Ignored;
-  if (now == Interaction::Idle) {
-    const int32_t top = State->TopDisk(keyPeg_);
-    if (top == 0) return KeyResult::Ignored;
-    heldDisk_ = Disks[static_cast<size_t>(top - 1)];
-    heldFromPeg_ = keyPeg_;
-    PlaceHeldDisk();
-    InvalidateBoard();
-    return KeyResult::Lifted;
+  if (now == Interaction::Playback || now == Interaction::MouseDrag) {
+    return Outcome{Outcome::Kind::Busy,
+                   now == Interaction::Playback ? Outcome::Why::Playback : Outcome::Why::Holding};
   }
-  KeyResult result = KeyResult::PutBack;
-  if (keyPeg_ != heldFromPeg_) {
-    result = State->CanMove(heldFromPeg_, keyPeg_) ? KeyResult::Moved : KeyResult::Refused;
-    if (result == KeyResult::Moved) PlayerMove(heldFromPeg_, keyPeg_);
+  if (now == Interaction::KeyLift) return DropOn(keyPeg_);
+  if (State->TopDisk(keyPeg_) == 0) {
+    Outcome empty{Outcome::Kind::NothingToLift};
+    empty.from = keyPeg_;
+    return empty;
   }
-  CancelLift();
-  return result;
-}
-
-void ZorvanContainer::CancelLift() {
-  if (heldDisk_ == nullptr) return;
-  heldDisk_ = nullptr;
-  heldFromPeg_ = -1;
-  PlaceDisks();
+  const Outcome lifted = Take(keyPeg_, Holder::Keys);
+  PlaceHeldDisk();
   InvalidateBoard();
+  return lifted;
 }
 
-std::optional<PegMove> ZorvanContainer::UndoMove() {
+Outcome ZorvanContainer::Undo() {
   // A held disk would land on the position the undo leaves, not the one it was lifted from.
-  if (CurrentInteraction() != Interaction::Idle) return std::nullopt;
+  const Interaction now = CurrentInteraction();
+  if (now != Interaction::Idle) {
+    return Outcome{Outcome::Kind::Busy,
+                   now == Interaction::Playback ? Outcome::Why::Playback : Outcome::Why::Holding};
+  }
   const std::optional<PegMove> back = history_.TakeBack();
-  if (!back) return std::nullopt;
+  if (!back) return Outcome{Outcome::Kind::NothingToUndo};
   State->Move(back->FromPeg, back->ToPeg);
   --movesMade_;
   PlaceDisks();
   InvalidateBoard();
-  return back;
+  Outcome undone{Outcome::Kind::Undone};
+  undone.disk = State->TopDisk(back->ToPeg);
+  undone.from = back->FromPeg;
+  undone.to = back->ToPeg;
+  return undone;
 }
 
 bool ZorvanContainer::IsSolved() const {
@@ -89,12 +93,13 @@ void ZorvanContainer::PlayerMove(int32_t fromPeg, int32_t toPeg) {
 
 void ZorvanContainer::PlaceHeldDisk() {
   const int32_t x = PegBase[static_cast<size_t>(keyPeg_)].x;
-  heldDisk_->CenterX = x;
-  heldDisk_->CenterY = DiskHeight / 2;
-  heldDisk_->Left = x - heldDisk_->Width / 2;
-  heldDisk_->Right = x + heldDisk_->Width / 2;
-  heldDisk_->Top = 0;
-  heldDisk_->Bottom = 2 * (DiskHeight / 2);
+  DiskControl* piece = hand_.DraggedDisk;
+  piece->CenterX = x;
+  piece->CenterY = DiskHeight / 2;
+  piece->Left = x - piece->Width / 2;
+  piece->Right = x + piece->Width / 2;
+  piece->Top = 0;
+  piece->Bottom = 2 * (DiskHeight / 2);
 }
 
 void ZorvanContainer::PaintMarker(platform::DrawingContext* dc) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "app/SpokenTexts.h"
 #include "platform/ModuleDirectory.h"
 #include "puzzle/CheckInvariants.h"
 
@@ -289,7 +290,7 @@ TEST_F(CommandsTest, ASecondClickReplansFromTheReachedPositionWithOneTimer) {
   EXPECT_EQ(Position(board), SolvedPosition(5));
 }
 
-TEST_F(CommandsTest, BackToTheMenuKeepsPlayingAndANewLevelEndsThePlayback) {
+TEST_F(CommandsTest, BackToTheMenuEndsThePlaybackAndNothingOfItIsSaidLater) {
   Scene scene(*art);
   TestWindowHost& host = scene.host;
   ZorvanContainer& board = *scene.dlg.m_pBoard;
@@ -297,28 +298,21 @@ TEST_F(CommandsTest, BackToTheMenuKeepsPlayingAndANewLevelEndsThePlayback) {
   ClickOn(host, *scene.dlg.m_pAutoSolveButton);
   for (int i = 0; i < 3; ++i) host.Tick(kTimer);
 
+  host.ClearAnnounced();
   ClickOn(host, *scene.dlg.m_pBackButton);
   ASSERT_STREQ(Name(Active(scene)), "menu");
-  EXPECT_EQ(host.Timers(), kStepTimerRunning);
-  for (int i = 0; i < 4; ++i) {
-    const std::string before = Position(board);
-    host.Tick(kTimer);
-    EXPECT_NE(Position(board), before) << "tick " << i << " on the menu";
-  }
+  EXPECT_TRUE(host.Timers().empty());
+  EXPECT_FALSE(board.AutoSolving);
+  // A tick already on its way finds nothing to play.
+  const std::string left = Position(board);
+  host.Tick(kTimer);
+  EXPECT_EQ(Position(board), left);
+  EXPECT_EQ(host.Announced(), std::vector<std::u16string>{spoken::MenuScreen()});
 
-  // Seven moves played of fifteen; a new level of 3 disks replaces the game mid-playback.
   ClickOn(host, *scene.dlg.m_pNewGameButton);
   ClickOn(host, *scene.dlg.m_pLevelButtons[0]);
-  EXPECT_FALSE(board.AutoSolving);
-  EXPECT_TRUE(board.MoveQueue.empty());
-  EXPECT_EQ(host.Timers(), kStepTimerRunning) << "choosing a level leaves the timer to its tick";
-  const std::string fresh = Position(board);
-  EXPECT_EQ(fresh, "3 2 1 | | | ");
-  host.ClearInvalidated();
-  host.Tick(kTimer);
+  EXPECT_EQ(Position(board), "3 2 1 | | | ");
   EXPECT_TRUE(host.Timers().empty());
-  EXPECT_EQ(Position(board), fresh);
-  EXPECT_TRUE(host.Invalidated().empty());
 }
 
 TEST_F(CommandsTest, InfoOpensTheHelpPageOnceAndLeavesTheMenuActive) {

@@ -67,7 +67,7 @@ TEST_F(InputRulesTest, PlaybackStartedDuringADragPutsTheDiskBackAndPlaysAlone) {
     ASSERT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::MouseDrag);
     starter.startPlayback(scene);
     EXPECT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Playback);
-    EXPECT_EQ(board.DraggedDisk, nullptr);
+    EXPECT_TRUE(board.InHand().Empty());
     DropOnPeg(scene.host, board, 2);
     for (int tick = 0; tick < 100 && scene.host.Timers().count(CZorvanDlg::kStepTimerId); ++tick) {
       scene.host.Tick(CZorvanDlg::kStepTimerId);

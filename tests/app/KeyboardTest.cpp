@@ -95,11 +95,7 @@ std::string PositionOf(const KeyScene& scene) {
 
 int32_t HeldOf(const KeyScene& scene) {
   const ZorvanContainer& board = *scene.dlg.m_pBoard;
-  if (board.HeldDisk() == nullptr) return 0;
-  for (size_t i = 0; i < board.Disks.size(); ++i) {
-    if (board.Disks[i] == board.HeldDisk()) return static_cast<int32_t>(i) + 1;
-  }
-  return -1;
+  return board.InHand().ByKeys() ? board.InHand().Size : 0;
 }
 
 class KeyboardTest : public scene_test::ExampleArtTest {};

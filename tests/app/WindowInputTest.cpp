@@ -35,7 +35,7 @@ class ProbeControl : public ATControl {
 };
 
 enum class Where { NewGame, Info, Caption, Menu, BelowWindow };
-enum class Act { Press, Release, Move, GrabBroken };
+enum class Act { Press, Release, Move, Leave, GrabBroken };
 
 struct Step {
   Act act;
@@ -93,6 +93,7 @@ struct Window {
     RawPointer event;
     event.kind = step.act == Act::Press     ? RawPointer::Kind::Press
                  : step.act == Act::Release ? RawPointer::Kind::Release
+                 : step.act == Act::Leave   ? RawPointer::Kind::Leave
                                             : RawPointer::Kind::Motion;
     event.button = step.button;
     event.window = host.ClientToWindow(at.x, at.y);
@@ -239,12 +240,32 @@ TEST(WindowInputTest, PointerSequences) {
        "menu",
        0,
        false},
-      {"the right button held while leaving the window: nothing beyond the edge arrives",
+      {"the right button held while leaving the window: where it left arrives, nothing beyond",
        {{Act::Press, R, Where::Menu, 1000, 0},
         {Act::Move, R, Where::BelowWindow, 1010, kR},
+        {Act::Move, R, Where::BelowWindow, 1015, kR},
         {Act::Release, R, Where::BelowWindow, 1020, kR},
         {Act::Move, R, Where::Menu, 1030, 0}},
-       {"down 2", "move 0"},
+       {"down 2", "move 2", "move 0"},
+       {},
+       "menu",
+       0,
+       false},
+      {"the window system's leave tells where the pointer went, once, unless captured",
+       {{Act::Move, L, Where::Menu, 1000, 0},
+        {Act::Leave, L, Where::BelowWindow, 1010, 0},
+        {Act::Leave, L, Where::BelowWindow, 1015, 0},
+        {Act::Move, L, Where::Menu, 1020, 0},
+        {Act::Press, L, Where::Menu, 1030, 0},
+        {Act::Leave, L, Where::BelowWindow, 1040, kL}},
+       {"move 0", "move 0", "move 0", "down 1"},
+       {},
+       "menu",
+       0,
+       true},
+      {"a popup takes the capture with the release: the next move with the button up frees it",
+       {{Act::Press, L, Where::Menu, 1000, 0}, {Act::Move, L, Where::BelowWindow, 1010, 0}},
+       {"down 1", "move 0"},
        {},
        "menu",
        0,

@@ -75,7 +75,7 @@ class Player {
     } else {
       EXPECT_EQ(board.State->Pegs, before) << what << " was refused";
     }
-    EXPECT_EQ(board.DraggedDisk, nullptr) << what;
+    EXPECT_TRUE(board.InHand().Empty()) << what;
   }
 
   // Ticks the step timer while it runs, at most ticks times; answers whether playback ended.
