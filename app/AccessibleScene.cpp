@@ -130,7 +130,7 @@ void CZorvanDlg::OnAccessibleAction(int id) {
     m_KeyboardLast = true;
     RefreshLooks();
   }
-  if (id >= kFirstPegId && id < kFirstPegId + kPegCount && m_pActiveScreen == m_pGameScreen.get()) {
+  if (id >= kFirstPegId && id < kFirstPegId + kPegCount && OnGameScreen()) {
     // A peg's action is what choosing it and pressing Space do.
     m_pBoard->ChoosePeg(id - kFirstPegId);
     LiftOrDropOnBoard();
@@ -150,7 +150,7 @@ void CZorvanDlg::Report(const Outcome& outcome) {
 
 void CZorvanDlg::SceneChanged() {
   const bool solved = m_pBoard->IsSolved();
-  if (solved && !m_BoardWasSolved && m_pActiveScreen == m_pGameScreen.get()) {
+  if (solved && !m_BoardWasSolved && OnGameScreen()) {
     const int32_t disks = m_pBoard->State->DiskCount;
     m_pHost->Announce(spoken::Solved(m_pBoard->MovesMade(), (int32_t{1} << disks) - 1));
   }

@@ -8,6 +8,7 @@
 
 #include "app/CZorvanDlg.h"
 #include "app/Settings.h"
+#include "app/SpokenTexts.h"
 #include "board/Palette.h"
 #include "platform/TextFormat.h"
 #include "res/GameFacts.h"
@@ -133,6 +134,13 @@ void CZorvanDlg::BuildGameScreen(const Rect& screen) {
       m_pGameScreen.get(),
       {m_pTitleBar.get(), m_pBarControl.get(), m_pSeparator.get(), m_pBackgroundControl.get(),
        m_pCloseButton.get(), m_pBackButton.get(), m_pBoard.get(), m_pAutoSolveButton.get()});
+  const ZorvanContainer* board = m_pBoard.get();
+  m_Screens.push_back(
+      ScreenRecord{m_pGameScreen.get(),
+                   {m_pAutoSolveButton.get(), m_pBackButton.get(), m_pBoard.get()},
+                   m_pBoard.get(),
+                   "game",
+                   [board] { return spoken::GameScreen(board->State->DiskCount); }});
 }
 
 void CZorvanDlg::BuildMenuScreen(const Rect& screen) {
@@ -166,6 +174,12 @@ void CZorvanDlg::BuildMenuScreen(const Rect& screen) {
   AppendChildren(m_pMenuScreen.get(),
                  {m_pTitleBar.get(), m_pCloseButton.get(), m_pMenuBackgroundControl.get(),
                   m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()});
+  m_Screens.push_back(
+      ScreenRecord{m_pMenuScreen.get(),
+                   {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()},
+                   m_pNewGameButton.get(),
+                   "menu",
+                   spoken::MenuScreen});
 }
 
 void CZorvanDlg::BuildLevelScreen(const Rect& screen) {
@@ -200,4 +214,12 @@ void CZorvanDlg::BuildLevelScreen(const Rect& screen) {
     }
   }
   m_pLevelScreen->AddSharedChild(m_pBackButton.get());
+  // The level columns read like a newspaper's: down the first, then down the second.
+  ScreenRecord levels{m_pLevelScreen.get(),
+                      {m_pBackButton.get()},
+                      m_pLevelButtons[0].get(),
+                      "levels",
+                      spoken::LevelScreen};
+  for (const auto& level : m_pLevelButtons) levels.stops.push_back(level.get());
+  m_Screens.push_back(std::move(levels));
 }

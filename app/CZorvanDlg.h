@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/ScreenRecord.h"
 #include "app/ShippedFiles.h"
 #include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
@@ -113,6 +115,13 @@ class CZorvanDlg : public platform::WindowClient {
   // "bar", "separator", "background", "board", "auto_solve", "menu_background", "new_game",
   // "info", "quit", then "level3" to "level12".
   std::vector<std::pair<std::string, ATControl*>> NamedControls() const;
+  // One of those by its name; null for a name no control has.
+  ATControl* Control(std::string_view name) const;
+  // What the window shows: the active screen, and its record's id ("menu", "levels", "game").
+  const ATControlContainer* ActiveScreen() const { return m_pActiveScreen; }
+  std::string_view ActiveScreenId() const;
+  // The game as it stands, to look at.
+  const ZorvanContainer& Board() const { return *m_pBoard; }
 
   // The dialog owns the whole scene through these members: every control is owned here and
   // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
@@ -151,6 +160,10 @@ class CZorvanDlg : public platform::WindowClient {
   ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
 
  private:
+  // One record per screen, in the order BuildScene makes them; the game screen's first.
+  std::vector<ScreenRecord> m_Screens;
+  const ScreenRecord& RecordOf(const ATControlContainer* screen) const;
+  bool OnGameScreen() const;
   FocusChain m_Focus;  // the active screen's stops; lends its controls
   // The keys or a screen reader's action, not the pointer, were used last.
   bool m_KeyboardLast = false;

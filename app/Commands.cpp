@@ -25,7 +25,7 @@ void CZorvanDlg::AutoSolve() {
 }
 
 void CZorvanDlg::Undo() {
-  if (m_pActiveScreen != m_pGameScreen.get()) return;
+  if (!OnGameScreen()) return;
   Report(m_pBoard->Undo());
 }
 
@@ -90,7 +90,7 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   if (m_KeyboardLast && HasHoverLook(focused)) OnButtonNormal(focused, nullptr);
   // What the board was doing ends with its screen, unsaid: the new screen's name says it.
   m_pBoard->PutBack(Outcome::Why::ScreenLeft);
-  if (screen != m_pGameScreen.get()) {
+  if (screen != m_pGameScreen.get()) {  // the board's own screen
     m_pBoard->StopPlayback();
     m_pHost->KillTimer(kStepTimerId);
   }
@@ -105,34 +105,43 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
 
 void CZorvanDlg::EnterScreen(ATControlContainer* screen) {
   m_pActiveScreen = screen;
+  const ScreenRecord& record = RecordOf(screen);
   // The close button stands apart from every screen's layout: the arrows leave it to Tab.
   m_Focus.SetStops(FocusStops(screen), m_pCloseButton.get());
-  // Each screen's first control: New Game, the first level, the board.
-  ATControl* first = m_pBoard.get();
-  if (screen == m_pMenuScreen.get()) first = m_pNewGameButton.get();
-  if (screen == m_pLevelScreen.get()) first = m_pLevelButtons[0].get();
-  m_Focus.Focus(first, m_KeyboardLast);
+  m_Focus.Focus(record.first, m_KeyboardLast);
   m_pBoard->ShowMarker(m_Focus.Focused() == m_pBoard.get());
 }
 
 std::u16string CZorvanDlg::AccessibleScreenName() const {
-  if (m_pActiveScreen == m_pMenuScreen.get()) return spoken::MenuScreen();
-  if (m_pActiveScreen == m_pLevelScreen.get()) return spoken::LevelScreen();
-  return spoken::GameScreen(m_pBoard->State->DiskCount);
+  // Nothing shows before BuildScene.
+  return m_pActiveScreen == nullptr ? std::u16string() : RecordOf(m_pActiveScreen).name();
 }
 
 std::vector<ATControl*> CZorvanDlg::FocusStops(const ATControlContainer* screen) const {
-  if (screen == m_pMenuScreen.get()) {
-    return {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get(), m_pCloseButton.get()};
+  std::vector<ATControl*> stops = RecordOf(screen).stops;
+  stops.push_back(m_pCloseButton.get());
+  return stops;
+}
+
+const ScreenRecord& CZorvanDlg::RecordOf(const ATControlContainer* screen) const {
+  for (const ScreenRecord& record : m_Screens) {
+    if (record.container == screen) return record;
   }
-  if (screen == m_pLevelScreen.get()) {
-    // The level columns read like a newspaper's: down the first, then down the second.
-    std::vector<ATControl*> stops{m_pBackButton.get()};
-    for (const auto& level : m_pLevelButtons) stops.push_back(level.get());
-    stops.push_back(m_pCloseButton.get());
-    return stops;
+  // Every screen has its record from BuildScene on; the game's stands in for any other.
+  return m_Screens.front();
+}
+
+bool CZorvanDlg::OnGameScreen() const { return m_pActiveScreen == m_pGameScreen.get(); }
+
+std::string_view CZorvanDlg::ActiveScreenId() const {
+  return m_pActiveScreen == nullptr ? std::string_view() : RecordOf(m_pActiveScreen).id;
+}
+
+ATControl* CZorvanDlg::Control(std::string_view name) const {
+  for (const auto& [controlName, control] : NamedControls()) {
+    if (controlName == name) return control;
   }
-  return {m_pAutoSolveButton.get(), m_pBackButton.get(), m_pBoard.get(), m_pCloseButton.get()};
+  return nullptr;
 }
 
 std::vector<std::pair<std::string, ATControl*>> CZorvanDlg::NamedControls() const {

@@ -40,7 +40,7 @@ void CZorvanDlg::OnKey(const KeyPress& key) {
   m_KeyboardLast = true;
   if (!wasKeyboard) RefreshLooks();
   if (!DoShortcut(key)) {
-    if (m_pActiveScreen == m_pGameScreen.get()) {
+    if (OnGameScreen()) {
       DoBoardKey(key);
     } else {
       DoNavigationKey(key);
