@@ -1,8 +1,9 @@
-// The active screen described for assistive technology: its buttons by name, the board as three
-// pegs named with their disks, actions coming back, and what is announced.
-#include <string>
+// The description of the active screen and its ids behind AccessibleScene.h.
+#include "app/AccessibleScene.h"
 
-#include "app/CZorvanDlg.h"
+#include <string>
+#include <utility>
+
 #include "app/Commentary.h"
 #include "app/SpokenTexts.h"
 
@@ -25,7 +26,9 @@ enum AccessibleId : int {
   kFirstLevelId = 20,
 };
 
-std::u16string ButtonName(int id) {
+}  // namespace
+
+std::u16string AccessibleScene::ButtonName(int id) const {
   switch (id) {
     case kCloseId:
       return spoken::Close();
@@ -40,45 +43,47 @@ std::u16string ButtonName(int id) {
     case kQuitId:
       return spoken::Quit();
     default:
-      return spoken::Level(id - kFirstLevelId + CZorvanDlg::kFewestDisks);
+      return spoken::Level(id - kFirstLevelId + controls_.firstLevelDisks);
   }
 }
 
-}  // namespace
-
-int CZorvanDlg::AccessibleIdOf(const ATControl* control) const {
-  if (control == m_pCloseButton.get()) return kCloseId;
-  if (control == m_pBackButton.get()) return kBackId;
-  if (control == m_pAutoSolveButton.get()) return kAutoSolveId;
-  if (control == m_pNewGameButton.get()) return kNewGameId;
-  if (control == m_pInfoButton.get()) return kInfoId;
-  if (control == m_pQuitButton.get()) return kQuitId;
-  if (control == m_pBoard.get()) return kBoardId;
-  for (int i = 0; i < kLevelCount; ++i) {
-    if (control == m_pLevelButtons[static_cast<size_t>(i)].get()) return kFirstLevelId + i;
+int AccessibleScene::IdOf(const ATControl* control) const {
+  const Controls& c = controls_;
+  if (control == c.close) return kCloseId;
+  if (control == c.back) return kBackId;
+  if (control == c.autoSolve) return kAutoSolveId;
+  if (control == c.newGame) return kNewGameId;
+  if (control == c.info) return kInfoId;
+  if (control == c.quit) return kQuitId;
+  if (control == c.board) return kBoardId;
+  for (size_t i = 0; i < c.levels.size(); ++i) {
+    if (control == c.levels[i]) return kFirstLevelId + static_cast<int>(i);
   }
   return 0;
 }
 
-ATControl* CZorvanDlg::ControlOfAccessibleId(int id) const {
-  for (ATControl* stop : m_Focus.Stops()) {
-    if (AccessibleIdOf(stop) == id) return stop;
+ATControl* AccessibleScene::ControlOf(int id, const FocusChain& focus) const {
+  for (ATControl* stop : focus.Stops()) {
+    if (IdOf(stop) == id) return stop;
   }
   return nullptr;
 }
 
-std::vector<AccessibleNode> CZorvanDlg::DescribeAccessible() const {
+int32_t AccessibleScene::PegOf(int id) {
+  return id >= kFirstPegId && id < kFirstPegId + kPegCount ? id - kFirstPegId : -1;
+}
+
+std::vector<AccessibleNode> AccessibleScene::Describe(const FocusChain& focus) const {
   std::vector<AccessibleNode> nodes;
-  if (m_pActiveScreen == nullptr) return nodes;
   // A screen reader follows the focus from the moment a screen shows, drawn or not.
-  const ATControl* focused = m_Focus.Target();
-  for (const ATControl* stop : m_Focus.Stops()) {
-    if (stop == m_pBoard.get()) {
-      nodes.push_back(DescribeBoard());
+  const ATControl* focused = focus.Target();
+  for (const ATControl* stop : focus.Stops()) {
+    if (stop == controls_.board) {
+      nodes.push_back(DescribeBoard(focus));
       continue;
     }
     AccessibleNode button;
-    button.id = AccessibleIdOf(stop);
+    button.id = IdOf(stop);
     button.role = AccessibleRole::PushButton;
     button.name = ButtonName(button.id);
     button.rect = stop->AbsoluteRect();
@@ -90,14 +95,14 @@ std::vector<AccessibleNode> CZorvanDlg::DescribeAccessible() const {
   return nodes;
 }
 
-AccessibleNode CZorvanDlg::DescribeBoard() const {
-  const ZorvanContainer& board = *m_pBoard;
+AccessibleNode AccessibleScene::DescribeBoard(const FocusChain& focus) const {
+  const ZorvanContainer& board = *controls_.board;
   AccessibleNode panel;
   panel.id = kBoardId;
   panel.role = AccessibleRole::Panel;
   panel.name = spoken::Board();
   panel.rect = board.AbsoluteRect();
-  const bool boardFocused = m_Focus.Target() == &board;
+  const bool boardFocused = focus.Target() == &board;
   const int32_t columnWidth = (board.Right - board.Left) / kPegCount;
   for (int32_t peg = 0; peg < kPegCount; ++peg) {
     AccessibleNode node;
@@ -122,38 +127,4 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
     panel.children.push_back(std::move(hand));
   }
   return panel;
-}
-
-void CZorvanDlg::OnAccessibleAction(int id) {
-  // A screen reader's action moves on as a key does: the next screen's focus shows at once.
-  if (!m_KeyboardLast) {
-    m_KeyboardLast = true;
-    RefreshLooks();
-  }
-  if (id >= kFirstPegId && id < kFirstPegId + kPegCount && OnGameScreen()) {
-    // A peg's action is what choosing it and pressing Space do.
-    m_pBoard->ChoosePeg(id - kFirstPegId);
-    LiftOrDropOnBoard();
-  } else if (ATControl* control = ControlOfAccessibleId(id);
-             control != nullptr && control != m_pBoard.get()) {
-    Activate(control);
-  }
-  SceneChanged();
-}
-
-void CZorvanDlg::Report(const Outcome& outcome) {
-  for (const std::u16string& said : Commentary(outcome, *m_pBoard)) m_pHost->Announce(said);
-  // Said already, in the outcome's own words.
-  if (outcome.kind == Outcome::Kind::AlreadySolved) m_BoardWasSolved = true;
-  SceneChanged();
-}
-
-void CZorvanDlg::SceneChanged() {
-  const bool solved = m_pBoard->IsSolved();
-  if (solved && !m_BoardWasSolved && OnGameScreen()) {
-    const int32_t disks = m_pBoard->State->DiskCount;
-    m_pHost->Announce(spoken::Solved(m_pBoard->MovesMade(), (int32_t{1} << disks) - 1));
-  }
-  m_BoardWasSolved = solved;
-  m_pHost->AccessibleTreeChanged();
 }
