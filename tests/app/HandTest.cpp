@@ -71,7 +71,7 @@ TEST_F(HandTest, ADragEndsWhenThePointerIsTakenAndTheNextClickDropsNothing) {
     SCOPED_TRACE(taker.what);
     scene_test::Scene scene(*art);
     platform::TestWindowHost& host = scene.host;
-    const ZorvanContainer& board = *scene.dlg.m_pBoard;
+    const ZorvanContainer& board = scene.dlg.Board();
     scene.dlg.ChooseLevel(5);
     host.PaintWindow();
     const Point disk = DiskPoint(board, 1);
@@ -104,7 +104,7 @@ TEST_F(HandTest, ADragCarriedOutOfTheWindowEndsThereAndALaterReleaseDoesNothing)
     SCOPED_TRACE(right ? "right button" : "left button");
     scene_test::Scene scene(*art);
     platform::TestWindowHost& host = scene.host;
-    const ZorvanContainer& board = *scene.dlg.m_pBoard;
+    const ZorvanContainer& board = scene.dlg.Board();
     scene.dlg.ChooseLevel(4);
     host.PaintWindow();
     const int32_t button = right ? kMouseRightButton : kMouseLeftButton;
@@ -130,19 +130,19 @@ TEST_F(HandTest, MouseMovesAreSpoken) {
   } cases[] = {
       {"a drop onto another peg",
        [](scene_test::Scene& s) {
-         const ZorvanContainer& b = *s.dlg.m_pBoard;
+         const ZorvanContainer& b = s.dlg.Board();
          Drag(s.host, DiskPoint(b, 1), PegPoint(b, 1));
        },
        {spoken::Holding(1, 1), spoken::Moved(1, 2)}},
       {"a drop where it came from",
        [](scene_test::Scene& s) {
-         const ZorvanContainer& b = *s.dlg.m_pBoard;
+         const ZorvanContainer& b = s.dlg.Board();
          Drag(s.host, DiskPoint(b, 1), PegPoint(b, 0));
        },
        {spoken::Holding(1, 1), spoken::PutBack(1, 1)}},
       {"a refusal",
        [](scene_test::Scene& s) {
-         const ZorvanContainer& b = *s.dlg.m_pBoard;
+         const ZorvanContainer& b = s.dlg.Board();
          Drag(s.host, DiskPoint(b, 1), PegPoint(b, 1));
          s.host.ClearAnnounced();
          Drag(s.host, DiskPoint(b, 2), PegPoint(b, 1));
@@ -150,7 +150,7 @@ TEST_F(HandTest, MouseMovesAreSpoken) {
        {spoken::Holding(2, 1), spoken::Refused(2, 1)}},
       {"a drag off the board",
        [](scene_test::Scene& s) {
-         const ZorvanContainer& b = *s.dlg.m_pBoard;
+         const ZorvanContainer& b = s.dlg.Board();
          Drag(s.host, DiskPoint(b, 1), Point{240, 60});
        },
        {spoken::Holding(1, 1), spoken::PutBack(1, 1)}},
@@ -158,7 +158,7 @@ TEST_F(HandTest, MouseMovesAreSpoken) {
        [](scene_test::Scene& s) {
          s.host.PressKey(KeyPress{Key::Space, 0});
          s.host.ClearAnnounced();
-         const Point at = PegPoint(*s.dlg.m_pBoard, 2);
+         const Point at = PegPoint(s.dlg.Board(), 2);
          s.host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
        },
        {spoken::PutBack(1, 1)}},
@@ -185,7 +185,7 @@ TEST_F(HandTest, MouseMovesAreSpoken) {
 
 TEST_F(HandTest, AutoSolveOnASolvedPositionSaysSoAndStartsNothing) {
   scene_test::Scene scene(*art);
-  ZorvanContainer& board = *scene.dlg.m_pBoard;
+  ZorvanContainer& board = scene_test::BoardToSet(scene.dlg);
   scene.dlg.ChooseLevel(3);
   SetPosition(*board.State, {{{}, {}, {3, 2, 1}}});
   board.PlaceDisks();
@@ -221,7 +221,7 @@ std::vector<std::u16string> BoardNodes(const CZorvanDlg& dlg) {
 TEST_F(HandTest, TheTreeShowsTheHandFromTheLiftAndFromThePress) {
   scene_test::Scene scene(*art);
   platform::TestWindowHost& host = scene.host;
-  const ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const ZorvanContainer& board = scene.dlg.Board();
   host.PressKey(KeyPress{Key::Tab, 0});
   scene.dlg.ChooseLevel(3);
   host.PaintWindow();

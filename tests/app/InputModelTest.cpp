@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -99,7 +100,7 @@ struct Snapshot {
   PuzzleState::PegArrays pegs;
   Interaction interaction = Interaction::Idle;
   Hand hand;
-  const ATControlContainer* screen = nullptr;
+  std::string_view screen;  // the active screen's id
 };
 
 // One disk moved from one peg to another: its size, or 0 when the change is anything else.
@@ -155,7 +156,7 @@ class Game {
 
  private:
   const CZorvanDlg& Dlg() const { return scene_.dlg; }
-  const ZorvanContainer& Board() const { return *scene_.dlg.m_pBoard; }
+  const ZorvanContainer& Board() const { return scene_.dlg.Board(); }
 
   Snapshot Snap() const {
     const ZorvanContainer& board = Board();
@@ -164,7 +165,7 @@ class Game {
     s.pegs = board.State->Pegs;
     s.interaction = board.CurrentInteraction();
     s.hand = board.InHand();
-    s.screen = Dlg().m_pActiveScreen;
+    s.screen = Dlg().ActiveScreenId();
     return s;
   }
 
@@ -281,9 +282,7 @@ class Game {
     for (const std::u16string& s : said) {
       if (heard(s) > 1) return "said twice in one step";
     }
-    const CZorvanDlg& d = Dlg();
-    const bool offGame =
-        before.screen != d.m_pGameScreen.get() && after.screen != d.m_pGameScreen.get();
+    const bool offGame = before.screen != "game" && after.screen != "game";
     if (offGame && heard(spoken::PlaybackEnded()) > 0)
       return "the end of playback said off its screen";
     if (offGame) return "";
@@ -307,16 +306,15 @@ class Game {
       return said;
     }
     const CZorvanDlg& d = Dlg();
-    if (after.screen != d.m_pMenuScreen.get() && after.screen != d.m_pLevelScreen.get() &&
-        after.screen != d.m_pGameScreen.get()) {
+    if (after.screen != "menu" && after.screen != "levels" && after.screen != "game") {
       return "no screen is active";
     }
     if (d.Focused() != nullptr) {
       bool onScreen = false;
-      for (const ATControl* stop : d.FocusStops(after.screen)) onScreen |= stop == d.Focused();
+      for (const ATControl* stop : d.FocusStops(d.ActiveScreen())) onScreen |= stop == d.Focused();
       if (!onScreen) return "the focus is on a control of another screen";
     }
-    if (before.screen == d.m_pLevelScreen.get() && after.screen == d.m_pGameScreen.get()) {
+    if (before.screen == "levels" && after.screen == "game") {
       // A new game: nothing of the old one can be taken back.
       undo_.clear();
       return after.interaction == Interaction::Idle ? "" : "a new game began busy";
@@ -328,7 +326,7 @@ class Game {
     }
     if (after.position == before.position) {
       const bool undoDue = undoKey && before.interaction == Interaction::Idle &&
-                           before.screen == d.m_pGameScreen.get() && !undo_.empty();
+                           before.screen == "game" && !undo_.empty();
       return undoDue ? "the undo of a player's move did nothing" : "";
     }
     const Change change = OneMove(before.pegs, after.pegs);
