@@ -74,6 +74,12 @@ def pegs(app):
     return [name for role, name, _ in controls(app) if role == Atspi.Role.LIST_ITEM]
 
 
+def focused(app):
+    """The names of the objects that say they have the focus."""
+    return [name for _, name, node in controls(app)
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED)]
+
+
 def node_named(app, name):
     for _, n, node in controls(app):
         if n == name:
@@ -137,7 +143,15 @@ def play(game):
     # A move by keys renames the pegs and focuses the chosen one.
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvan$"],
                             capture_output=True, text=True, timeout=10).stdout.split()[0]
-    keys(window, "1", "space", "3", "space")
+    keys(window, "1")
+    check(wait_for(5, lambda: focused(app) == ["Peg 1: 3 disks, 1 on top"]),
+          "one object is focused, the chosen peg: %s" % focused(app))
+    # The disk in hand is in the tree from the lift on, and its peg is told without it.
+    keys(window, "space")
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 2 disks, 2 on top", "Peg 2: empty", "Peg 3: empty",
+                                            "Holding disk 1 from peg 1"]),
+          "the hand in the tree: %s" % pegs(app))
+    keys(window, "3", "space")
     check(wait_for(5, lambda: pegs(app) == ["Peg 1: 2 disks, 2 on top", "Peg 2: empty", "Peg 3: 1 disk, 1 on top"]),
           "after a move by keys: %s" % pegs(app))
     peg3 = node_named(app, "Peg 3: 1 disk, 1 on top")
@@ -154,8 +168,8 @@ def play(game):
     keys(window, "ctrl+n")
     check(wait_for(5, lambda: buttons(app) == LEVELS), "Ctrl+N shows the levels")
     # Reached by a key, the level screen has its focus on level 3 at once.
-    check(wait_for(5, lambda: node_named(app, "Level 3").get_state_set().contains(
-        Atspi.StateType.FOCUSED)), "after Ctrl+N level 3 is focused")
+    check(wait_for(5, lambda: focused(app) == ["Level 3"]),
+          "after Ctrl+N level 3, and only it, is focused: %s" % focused(app))
     keys(window, "space")
     check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 disks, 1 on top", "Peg 2: empty", "Peg 3: empty"]),
           "Space starts three disks")
