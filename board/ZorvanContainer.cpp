@@ -1,7 +1,7 @@
-// Board geometry, peg painting, the disk in hand by the mouse, and playback of planned moves.
+// The board as a control: its geometry, the pieces placed, the pegs and the keys' marker
+// painted, and the pointer's messages turned into the play's operations.
 #include "board/ZorvanContainer.h"
 
-#include <optional>
 #include <utility>
 
 #include "board/Palette.h"
@@ -11,6 +11,18 @@
 namespace {
 
 constexpr platform::Pen kPegPen{7, ToColour(facts::kPegGold)};
+// The separator's yellow: the keys' mark wears the game screen's one accent colour.
+constexpr Colour kMarkerColour = ToColour(facts::kSeparatorYellow);
+constexpr Colour kMarkerEdge = Rgb(0, 0, 0);
+constexpr int32_t kMarkerHalfWidth = 22;
+// Below the pegs' base, in the strip the disks never reach.
+constexpr int32_t kMarkerGap = 6;
+constexpr int32_t kMarkerHeight = 8;
+
+// The flag of the button that holds a mouse drag.
+int32_t ButtonOf(Holder holder) {
+  return holder == Holder::LeftButton ? kMouseLeftButton : kMouseRightButton;
+}
 
 }  // namespace
 
@@ -79,6 +91,17 @@ void ZorvanContainer::PlaceDisks() {
   if (hand_.ByKeys()) PlaceHeldDisk();
 }
 
+void ZorvanContainer::PlaceHeldDisk() {
+  const int32_t x = PegBase[static_cast<size_t>(keyPeg_)].x;
+  DiskControl* piece = hand_.DraggedDisk;
+  piece->CenterX = x;
+  piece->CenterY = DiskHeight / 2;
+  piece->Left = x - piece->Width / 2;
+  piece->Right = x + piece->Width / 2;
+  piece->Top = 0;
+  piece->Bottom = 2 * (DiskHeight / 2);
+}
+
 void ZorvanContainer::InvalidateBoard() {
   if (RequestRepaint) RequestRepaint(AbsoluteRect());
 }
@@ -86,79 +109,6 @@ void ZorvanContainer::InvalidateBoard() {
 void ZorvanContainer::InvalidateArea(const Rect& rect) {
   const Rect area = IntersectRect(rect, AbsoluteRect());
   if (RequestRepaint && !area.IsEmpty()) RequestRepaint(area);
-}
-
-ZorvanContainer::Interaction ZorvanContainer::CurrentInteraction() const {
-  if (AutoSolving) return Interaction::Playback;
-  if (hand_.ByMouse()) return Interaction::MouseDrag;
-  if (hand_.ByKeys()) return Interaction::KeyLift;
-  return Interaction::Idle;
-}
-
-void ZorvanContainer::StartAutoSolve() {
-  PutBack(Outcome::Why::Playback);
-  history_.Clear();
-  AutoSolving = true;
-  MoveQueue.clear();
-  State->Solve(MoveQueue);
-}
-
-bool ZorvanContainer::StepAutoSolve() {
-  if (!AutoSolving) return false;
-  if (MoveQueue.empty()) {
-    AutoSolving = false;
-    return false;
-  }
-  const PegMove next = MoveQueue.front();
-  State->Move(next.FromPeg, next.ToPeg);
-  ++movesMade_;
-  MoveQueue.pop_front();
-  return true;
-}
-
-Outcome ZorvanContainer::AutoSolve() {
-  // A solved position has nothing to play, and a playback that plays nothing would never end
-  // in words.
-  const Outcome back = PutBack(Outcome::Why::Playback);
-  Outcome started{IsSolved() ? Outcome::Kind::AlreadySolved : Outcome::Kind::PlaybackStarted};
-  started.disk = back.disk;
-  started.from = back.from;
-  if (started.kind == Outcome::Kind::AlreadySolved) {
-    StopPlayback();
-  } else {
-    StartAutoSolve();
-    started.moves = static_cast<int32_t>(MoveQueue.size());
-  }
-  return started;
-}
-
-Outcome ZorvanContainer::StepPlayback() {
-  if (!AutoSolving) return Outcome{};
-  const std::optional<PegMove> next =
-      MoveQueue.empty() ? std::nullopt : std::optional<PegMove>(MoveQueue.front());
-  if (!StepAutoSolve()) return Outcome{};
-  PlaceDisks();
-  InvalidateBoard();
-  Outcome step{MoveQueue.empty() ? Outcome::Kind::PlaybackEnded : Outcome::Kind::PlaybackStep};
-  step.from = next->FromPeg;
-  step.to = next->ToPeg;
-  step.disk = State->TopDisk(next->ToPeg);
-  return step;
-}
-
-void ZorvanContainer::StopPlayback() {
-  AutoSolving = false;
-  MoveQueue.clear();
-}
-
-std::vector<int32_t> ZorvanContainer::Standing(int32_t peg) const {
-  std::vector<int32_t> disks;
-  for (int32_t size : State->Pegs[static_cast<size_t>(peg)]) {
-    if (size == 0) break;
-    disks.push_back(size);
-  }
-  if (!hand_.Empty() && peg == hand_.DragFromPeg) disks.pop_back();
-  return disks;
 }
 
 int32_t ZorvanContainer::ColumnAt(int32_t x) const {
@@ -180,12 +130,28 @@ void ZorvanContainer::PaintPegs(platform::DrawingContext* dc) const {
   dc->SelectPen(previous);
 }
 
+void ZorvanContainer::PaintMarker(platform::DrawingContext* dc) const {
+  const Point& base = PegBase[static_cast<size_t>(keyPeg_)];
+  const int32_t x = Left + OriginX + base.x;
+  const int32_t top = Top + OriginY + base.y + kMarkerGap;
+  const Rect marker{x - kMarkerHalfWidth, top, x + kMarkerHalfWidth, top + kMarkerHeight};
+  dc->FillRect(marker, kMarkerEdge);
+  dc->FillRect(Rect{marker.left + 1, marker.top + 1, marker.right - 1, marker.bottom - 1},
+               kMarkerColour);
+}
+
 void ZorvanContainer::Paint(ATPaintEventArgs* args) {
   if (IntersectsRect(args->ClipRect)) {
     PaintPegs(args->DC);
     if (markerVisible_) PaintMarker(args->DC);
   }
   ATControlContainer::Paint(args);
+}
+
+void ZorvanContainer::ShowMarker(bool visible) {
+  if (markerVisible_ == visible) return;
+  markerVisible_ = visible;
+  InvalidateBoard();
 }
 
 void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
@@ -208,14 +174,6 @@ void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
   }
   ATControlContainer::OnMouseDown(args);
 }
-
-namespace {
-
-int32_t ButtonOf(Holder holder) {
-  return holder == Holder::LeftButton ? kMouseLeftButton : kMouseRightButton;
-}
-
-}  // namespace
 
 void ZorvanContainer::OnMouseMove(ATMouseEventArgs* args) {
   buttons_ = args->Flags;
@@ -254,60 +212,6 @@ void ZorvanContainer::OnMouseUp(ATMouseEventArgs* args) {
 void ZorvanContainer::OnMouseLeave(ATMouseEventArgs* args) {
   ATControlContainer::OnMouseLeave(args);
   if (hand_.ByMouse()) Report(PutBack(Outcome::Why::LeftBoard));
-}
-
-Outcome ZorvanContainer::LoseGrab() {
-  buttons_ = 0;
-  if (!hand_.ByMouse()) return Outcome{};
-  return PutBack(Outcome::Why::GrabLost);
-}
-
-Outcome ZorvanContainer::Take(int32_t peg, Holder holder) {
-  const int32_t top = State->TopDisk(peg);
-  hand_ = Hand{Disks[static_cast<size_t>(top - 1)], top, peg, holder};
-  Outcome lifted{Outcome::Kind::Lifted};
-  lifted.disk = top;
-  lifted.from = peg;
-  return lifted;
-}
-
-Outcome ZorvanContainer::DropOn(int32_t peg) {
-  Outcome outcome{Outcome::Kind::PutBack};
-  outcome.disk = hand_.Size;
-  outcome.from = hand_.DragFromPeg;
-  outcome.to = peg;
-  if (peg < 0) {
-    outcome.why = Outcome::Why::NoPeg;
-  } else if (peg == hand_.DragFromPeg) {
-    outcome.why = Outcome::Why::SamePeg;
-  } else if (State->CanMove(hand_.DragFromPeg, peg)) {
-    outcome.kind = Outcome::Kind::Dropped;
-    PlayerMove(hand_.DragFromPeg, peg);
-  } else {
-    outcome.kind = Outcome::Kind::Refused;
-    outcome.onto = State->TopDisk(peg);
-  }
-  EmptyHand();
-  return outcome;
-}
-
-Outcome ZorvanContainer::PutBack(Outcome::Why why) {
-  if (hand_.Empty()) return Outcome{};
-  Outcome back{Outcome::Kind::PutBack, why};
-  back.disk = hand_.Size;
-  back.from = hand_.DragFromPeg;
-  EmptyHand();
-  return back;
-}
-
-Outcome ZorvanContainer::PutBackLift(Outcome::Why why) {
-  return hand_.ByKeys() ? PutBack(why) : Outcome{};
-}
-
-void ZorvanContainer::EmptyHand() {
-  hand_ = Hand{};
-  PlaceDisks();
-  InvalidateBoard();
 }
 
 void ZorvanContainer::Report(const Outcome& outcome) const {

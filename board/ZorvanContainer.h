@@ -69,7 +69,7 @@ class ZorvanContainer : public ATControlContainer {
   // Playback ends where it stands, with nothing to say: the screen it played on is gone.
   void StopPlayback();
 
-  // Keyboard play (ZorvanContainerKeys.cpp). Choosing a peg carries a lifted disk over it; the
+  // The keys' play. Choosing a peg carries a lifted disk over it; the
   // peg already chosen is PegChosen, any other Nothing, as the marker shows the change.
   void ShowMarker(bool visible);
   Outcome ChoosePeg(int32_t peg);
