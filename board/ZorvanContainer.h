@@ -69,8 +69,8 @@ class ZorvanContainer : public ATControlContainer {
   // Playback ends where it stands, with nothing to say: the screen it played on is gone.
   void StopPlayback();
 
-  // The keys' play. Choosing a peg carries a lifted disk over it; the
-  // peg already chosen is PegChosen, any other Nothing, as the marker shows the change.
+  // The keys' peg and its marker. Choosing a peg carries a lifted disk over it; the peg
+  // already chosen is PegChosen, any other Nothing, as the marker shows the change.
   void ShowMarker(bool visible);
   Outcome ChoosePeg(int32_t peg);
   // Left or right by one, stopping at the outer pegs.
