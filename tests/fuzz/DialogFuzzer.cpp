@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CZorvanDlg.h"
@@ -227,7 +228,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   host.PaintWindow();
   dlg.OnNewGame(nullptr, nullptr);
   host.PaintPending();
-  dlg.OnLevelChosen(scene_test::LevelButton(dlg, 0), nullptr);
+  dlg.OnLevelChosen(dlg.Control("level3"), nullptr);
   host.PaintPending();
   return 0;
 }
@@ -239,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.PaintWindow();
   Reader in(data, size);
   while (!host.Ended() && Deliver(in, host, dlg)) {
-    const std::string broken = CheckInvariants(dlg.Board()->State);
+    const std::string broken = CheckInvariants(*dlg.Board().State);
     if (!broken.empty()) Broken("position", broken);
     const std::string_view active = dlg.ActiveScreenId();
     if (active != "menu" && active != "levels" && active != "game") {
