@@ -5,7 +5,9 @@ as keys move them, and a whole game of three disks played with keys only.
 
 Runs under a session bus of its own (dbus-run-session) on the Xvfb in DISPLAY; starts the game
 given as the first argument and ends it by its id."""
+import os
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -107,8 +109,23 @@ GAME = ["Auto-solve", "Back to the main menu", "Close"]
 
 
 def main():
-    with running_game(sys.argv[1]) as game:
-        return play(game)
+    # No handler for the help page: the data folders the desktop's applications stand in are
+    # empty for the game.
+    empty = tempfile.mkdtemp()
+    environment = dict(os.environ, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
+    try:
+        with running_game(sys.argv[1], environment) as game:
+            return play(game)
+    finally:
+        os.rmdir(empty)
+
+
+def box_lines(app):
+    """The texts of the help box, in the order a reader meets them; None while no box shows."""
+    for role, name, node in controls(app):
+        if role == Atspi.Role.DIALOG and name == "Help":
+            return [n.get_name() for n in walk(node) if n.get_role() == Atspi.Role.LABEL]
+    return None
 
 
 def play(game):
@@ -182,6 +199,18 @@ def play(game):
           "the game played with keys ends solved: %s" % pegs(app))
     check(wait_for(5, lambda: any("Solved" in a for a in announced)),
           "the solved game is announced: %s" % announced)
+
+    # The help page cannot be opened: the box's lines come in reading order.
+    keys(window, "F1")
+    lines = wait_for(10, lambda: box_lines(app))
+    check(lines is not None and lines[:2] == ["The help page could not be opened.", "It is at:"]
+          and len(lines) == 3 and lines[2].endswith("help/index.html"),
+          "the help box's lines in reading order: %s" % lines)
+    box = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Help$"],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    if box:
+        keys(box[0], "Escape")
+    check(wait_for(5, lambda: box_lines(app) is None), "Escape closes the help box")
 
     keys(window, "ctrl+q")
     try:
