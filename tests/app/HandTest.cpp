@@ -88,7 +88,7 @@ TEST_F(HandTest, ADragEndsWhenThePointerIsTakenAndTheNextClickDropsNothing) {
     EXPECT_TRUE(board.InHand().Empty());
     EXPECT_FALSE(host.Captured());
     EXPECT_EQ(board.Disks[0]->AbsoluteRect(), standing) << "the disk follows the pointer";
-    EXPECT_EQ(host.Announced().front(), spoken::PutBack(1, 1));
+    EXPECT_EQ(host.Announced(), Said{spoken::PutBack(1, 1)});
     Click(host, PegPoint(board, 2));
     EXPECT_EQ(Position(board), "5 4 3 2 1 | | | ");
 
