@@ -1,11 +1,11 @@
-// The main window: root of the scene, its frame and shape, back-buffered painting, and input
-// forwarded to the active screen.
+// The main window: root of the scene and owner of every control, its frame, shape and
+// back-buffered painting, input forwarded to the active screen, the game's commands, the screens
+// as records, and the one place that says what came of the board's operations.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
