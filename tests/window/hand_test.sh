@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The disk in hand lives as long as its button, in the real window on an Xvfb of its own: a drag
-# whose release the window menu takes, and a right-button drag carried out of the window, both
-# end with the disk back on its peg, and a later click lands nothing.
+# whose release the window menu or the help box takes, and a right-button drag carried out of
+# the window, each end with the disk back on its peg, and a later click lands nothing.
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317
 set -u
@@ -20,6 +20,10 @@ if ! read_layout "$layout_tool" 5; then
   fail "no layout from $layout_tool"
   finish
 fi
+# No handler for the help page, so F1 shows the box: the data folders the desktop's
+# applications stand in are empty for the game.
+export XDG_DATA_DIRS="$work/no-applications" XDG_DATA_HOME="$work/no-applications"
+mkdir -p "$XDG_DATA_HOME"
 if ! start_game "$zorvan"; then
   fail "no window titled Zorvan appeared"
   cat "$work/game.log"
@@ -58,6 +62,32 @@ wait_for 3 shows "$corner" "$bar" || fail "Escape left the menu open"
 point_at "300 200"
 point_at "320 210"
 if wait_for 3 disk1_home 5; then pass "the window menu ends the drag: disk 1 is back on its peg"; else fail "after the window menu disk 1 is not on its peg"; fi
+read -r px py <<<"$(centre disk1_peg2_slot0)"
+click_client "$px $((py - 20))"
+wait_idle 3
+if disk1_home 5; then pass "a later click over peg 3 lands nothing"; else fail "a later click moved disk 1"; fi
+
+# --- The same drag, and F1 shows the help box, which takes the release.
+read -r dx dy <<<"$(centre disk1_peg0_slot4)"
+point_at "$dx $dy"
+xdo mousedown 1
+point_at "120 150"
+point_at "150 140"
+xdo key F1
+if wait_for 5 find_named '^Help$'; then pass "F1 shows the help box"; else fail "F1 showed no help box"; fi
+box=$found
+point_at "350 150"
+xdo mouseup 1
+if [ -n "$box" ]; then
+  xdo windowfocus --sync "$box"
+  xdo key Return
+fi
+box_gone() { ! find_named '^Help$'; }
+wait_for 3 box_gone || fail "Enter left the help box open"
+xdo windowfocus --sync "$window"
+point_at "300 200"
+point_at "320 210"
+if wait_for 3 disk1_home 5; then pass "the help box ends the drag: disk 1 is back on its peg"; else fail "after the help box disk 1 is not on its peg"; fi
 read -r px py <<<"$(centre disk1_peg2_slot0)"
 click_client "$px $((py - 20))"
 wait_idle 3
