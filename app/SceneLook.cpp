@@ -1,4 +1,6 @@
-// Dresses the scene in the game's own look or the high-contrast one, as the desktop asks.
+// What SceneLook.h dresses: the title strip, the grounds, the picture buttons and the board.
+#include "app/SceneLook.h"
+
 #include "app/CZorvanDlg.h"
 
 namespace {
@@ -21,26 +23,17 @@ void ShowButtonAs(ATImageControl* button, ATImage* picture, const Look& look,
 
 }  // namespace
 
-void CZorvanDlg::OnHighContrast(bool on) {
-  const Look* look = &LookFor(on);
-  if (look == m_pLook) return;
-  m_pLook = look;
-  if (!m_pTitleBar) return;
-  ApplyLook();
-  m_pHost->Invalidate();
-}
-
-void CZorvanDlg::ApplyLook() {
-  const Look& look = *m_pLook;
-  m_pTitleBar->BackColor = look.titleBack;
-  m_pTitleBar->TextColor = look.titleText;
-  m_pSeparator->BackColor = look.separator;
-  ShowPictureOr(m_pBarControl.get(), m_pBarImage.get(), look.ground);
-  ShowPictureOr(m_pBackgroundControl.get(), m_pBackgroundImage.get(), look.ground);
-  ShowPictureOr(m_pMenuBackgroundControl.get(), m_pMenuBackgroundImage.get(), look.ground);
+void DressScene(CZorvanDlg& dlg, const Look& look) {
+  dlg.m_pTitleBar->BackColor = look.titleBack;
+  dlg.m_pTitleBar->TextColor = look.titleText;
+  dlg.m_pSeparator->BackColor = look.separator;
+  ShowPictureOr(dlg.m_pBarControl.get(), dlg.m_pBarImage.get(), look.ground);
+  ShowPictureOr(dlg.m_pBackgroundControl.get(), dlg.m_pBackgroundImage.get(), look.ground);
+  ShowPictureOr(dlg.m_pMenuBackgroundControl.get(), dlg.m_pMenuBackgroundImage.get(), look.ground);
   // The names the pictures carry drawn in.
-  ShowButtonAs(m_pCloseButton.get(), m_pCloseImage.get(), look, u"×", m_pMenuFont.get());
-  ShowButtonAs(m_pAutoSolveButton.get(), m_pAutoSolveImage.get(), look, u"自动求解 Auto",
-               m_pTitleFont.get());
-  m_pBoard->SetLook(look);
+  ShowButtonAs(dlg.m_pCloseButton.get(), dlg.m_pCloseImage.get(), look, u"×",
+               dlg.m_pMenuFont.get());
+  ShowButtonAs(dlg.m_pAutoSolveButton.get(), dlg.m_pAutoSolveImage.get(), look, u"自动求解 Auto",
+               dlg.m_pTitleFont.get());
+  dlg.m_pBoard->SetLook(look);
 }
