@@ -3,6 +3,7 @@
 // screens, the playback ticks, and the one place that says what came of the board's operations.
 #include "app/CZorvanDlg.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,8 @@
 #include "platform/Utf8.h"
 #include "res/GameFacts.h"
 #include "scene/ATEventArgs.h"
+#include "scene/ATEventHandler.h"
+#include "scene/ATImageControl.h"
 
 CZorvanDlg::CZorvanDlg(platform::WindowHost* host, ShippedFiles files,
                        std::unique_ptr<PictureSource> pictures)
@@ -317,6 +320,7 @@ void CZorvanDlg::BuildScene() {
   const Rect client = m_pHost->ClientRect();
   m_Screens =
       SceneBuilder(*this, *m_pPictures, m_pHost).Build(Rect{0, 0, client.Width(), client.Height()});
+  AttachCommands();
   m_pBoard->ReportOutcome = [this](const Outcome& outcome) { Report(outcome); };
   m_Looks.SetFaces(m_pButtonNormalImage.get(), m_pButtonHoverImage.get(), m_pBoard.get());
   AccessibleScene::Controls named{
@@ -331,6 +335,27 @@ void CZorvanDlg::BuildScene() {
   // The colours come from the look, the game's own unless the desktop asks for high contrast.
   DressScene(*this, *m_pLook);
   m_Looks.RefreshLooks();
+}
+
+void CZorvanDlg::AttachCommands() {
+  AttachHandler(m_pBackButton->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+  AttachHandler(m_pBackButton->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  AttachHandler(m_pBackButton->Click, this, &CZorvanDlg::OnBackToMenu);
+  AttachHandler(m_pCloseButton->Click, this, &CZorvanDlg::OnQuit);
+  AttachHandler(m_pAutoSolveButton->Click, this, &CZorvanDlg::OnAutoSolve);
+  AttachHandler(m_pNewGameButton->Click, this, &CZorvanDlg::OnNewGame);
+  AttachHandler(m_pInfoButton->Click, this, &CZorvanDlg::OnInfo);
+  AttachHandler(m_pQuitButton->Click, this, &CZorvanDlg::OnQuit);
+  for (ATImageControl* button :
+       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
+    AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+    AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  }
+  for (const auto& level : m_pLevelButtons) {
+    AttachHandler(level->Click, this, &CZorvanDlg::OnLevelChosen);
+    AttachHandler(level->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+    AttachHandler(level->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  }
 }
 
 void CZorvanDlg::OnHighContrast(bool on) {

@@ -3,7 +3,6 @@
 // as records, and the one place that says what came of the board's operations.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,28 +14,22 @@
 #include "app/FocusLooks.h"
 #include "app/GameCommands.h"
 #include "app/KeyboardInput.h"
+#include "app/SceneParts.h"
 #include "app/ScreenRecord.h"
 #include "app/ShippedFiles.h"
 #include "board/Look.h"
 #include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
-#include "platform/Font.h"
 #include "platform/WindowHost.h"
-#include "scene/ATCImageImage.h"
 #include "scene/ATControl.h"
 #include "scene/ATControlContainer.h"
-#include "scene/ATImageControl.h"
 #include "scene/PictureSource.h"
 
-class CZorvanDlg : public platform::WindowClient, public GameCommands {
+// The scene's parts are the dialog's own members, through its base.
+class CZorvanDlg : public platform::WindowClient, public GameCommands, public SceneParts {
  public:
   static constexpr int kStepTimerId = 100;
   static constexpr int kStepTimerPeriodMs = 50;
-  // The title strip's height; the top rows of the client move the window on every screen.
-  static constexpr int32_t kTitleHeight = 30;
-  static constexpr int kLevelCount = 10;
-  // Level button i starts a game of i + kFewestDisks disks.
-  static constexpr int32_t kFewestDisks = 3;
   // The frame around the client: the outline left and top; right and bottom the outline and the
   // column and row the window's rounded shape leaves out.
   static constexpr platform::Insets kFrame{1, 1, 2, 2};
@@ -92,7 +85,8 @@ class CZorvanDlg : public platform::WindowClient, public GameCommands {
   void Help() override;
   void Quit() override;
 
-  // The buttons' handlers; sender is the control that raised the event.
+  // The buttons' handlers, which AttachCommands binds; sender is the control that raised the
+  // event.
   void OnQuit(ATObject* sender, ATMouseEventArgs* args);
   void OnAutoSolve(ATObject* sender, ATMouseEventArgs* args);
   void OnButtonHover(ATObject* sender, ATMouseEventArgs* args);
@@ -128,41 +122,9 @@ class CZorvanDlg : public platform::WindowClient, public GameCommands {
   // The game as it stands, to look at.
   const ZorvanContainer& Board() const { return *m_pBoard; }
 
-  // The dialog owns the whole scene through these members: every control is owned here and
-  // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
-  // screens go first when the dialog ends, then the controls, then the fonts and images.
-  std::unique_ptr<platform::DrawingContext> m_pMemDC;  // the back buffer, client-sized
-
-  std::unique_ptr<ATCImageImage> m_pCloseImage;
-  std::unique_ptr<ATCImageImage> m_pButtonNormalImage;
-  std::unique_ptr<ATCImageImage> m_pButtonHoverImage;
-  std::unique_ptr<ATCImageImage> m_pBarImage;
-  std::unique_ptr<ATCImageImage> m_pBackgroundImage;
-  std::unique_ptr<ATCImageImage> m_pAutoSolveImage;
-  std::unique_ptr<ATCImageImage> m_pMenuBackgroundImage;
-
-  std::unique_ptr<platform::Font> m_pTitleFont;
-  std::unique_ptr<platform::Font> m_pMenuFont;
-  std::unique_ptr<platform::Font> m_pLevelFont;
-
-  std::unique_ptr<ATControl> m_pTitleBar;
-  std::unique_ptr<ATImageControl> m_pCloseButton;
-  std::unique_ptr<ATImageControl> m_pBackButton;
-  std::unique_ptr<ATImageControl> m_pBarControl;
-  std::unique_ptr<ATControl> m_pSeparator;
-  std::unique_ptr<ATImageControl> m_pBackgroundControl;
-  std::unique_ptr<ZorvanContainer> m_pBoard;
-  std::unique_ptr<ATImageControl> m_pAutoSolveButton;
-  std::unique_ptr<ATImageControl> m_pMenuBackgroundControl;
-  std::unique_ptr<ATImageControl> m_pNewGameButton;
-  std::unique_ptr<ATImageControl> m_pInfoButton;
-  std::unique_ptr<ATImageControl> m_pQuitButton;
-  std::array<std::unique_ptr<ATImageControl>, kLevelCount> m_pLevelButtons;
-
-  std::unique_ptr<ATControlContainer> m_pGameScreen;
-  std::unique_ptr<ATControlContainer> m_pMenuScreen;
-  std::unique_ptr<ATControlContainer> m_pLevelScreen;
-  ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
+  // The back buffer, client-sized; the scene it shows is owned by SceneParts.
+  std::unique_ptr<platform::DrawingContext> m_pMemDC;
+  ATControlContainer* m_pActiveScreen = nullptr;  // one of the three screens
 
  private:
   // GameCommands
@@ -172,6 +134,8 @@ class CZorvanDlg : public platform::WindowClient, public GameCommands {
   // the description to match.
   void Report(const Outcome& outcome) override;
 
+  // Binds the buttons' handlers above to the built scene's buttons.
+  void AttachCommands();
   // A screen reader has read New Game out as the window opened, so its user's first key acts on
   // it; anyone else sees the focus at the first key. Asked at that key, not at start, so a start
   // without a reader spends nothing on the question.

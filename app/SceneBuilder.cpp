@@ -56,8 +56,8 @@ void AppendChildren(ATControlContainer* screen, std::initializer_list<ATControl*
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(CZorvanDlg& dlg, PictureSource& pictures, platform::WindowHost* host)
-    : dlg_(dlg), pictures_(pictures), host_(host) {}
+SceneBuilder::SceneBuilder(SceneParts& parts, PictureSource& pictures, platform::WindowHost* host)
+    : parts_(parts), pictures_(pictures), host_(host) {}
 
 std::vector<ScreenRecord> SceneBuilder::Build(const Rect& screen) {
   BuildSharedControls(screen);
@@ -68,11 +68,11 @@ std::vector<ScreenRecord> SceneBuilder::Build(const Rect& screen) {
 }
 
 void SceneBuilder::BuildSharedControls(const Rect& screen) {
-  CZorvanDlg& d = dlg_;
+  SceneParts& d = parts_;
   const int32_t W = screen.Width();
   d.m_pTitleFont = std::make_unique<platform::Font>(BaseFont());
 
-  d.m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, CZorvanDlg::kTitleHeight});
+  d.m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, SceneParts::kTitleHeight});
   d.m_pTitleBar->DrawBackground = true;
   d.m_pTitleBar->Text = std::u16string(u"  Zorvan - v1.0") + kAuthorCredit;
   d.m_pTitleBar->Font = d.m_pTitleFont.get();
@@ -83,7 +83,6 @@ void SceneBuilder::BuildSharedControls(const Rect& screen) {
   const int32_t ch = d.m_pCloseImage->GetHeight();
   d.m_pCloseButton =
       std::make_unique<ATImageControl>(Rect{W - cw - 4, 6, W - 4, ch + 6}, d.m_pCloseImage.get());
-  AttachHandler(d.m_pCloseButton->Click, &d, &CZorvanDlg::OnQuit);
 
   d.m_pButtonNormalImage = pictures_.Load(facts::kButtonNormalImage);
   d.m_pButtonNormalImage->PremultiplyAlpha();
@@ -94,9 +93,6 @@ void SceneBuilder::BuildSharedControls(const Rect& screen) {
   const int32_t xb = (W - half.x) / 2;
   d.m_pBackButton = TextButton(Rect{xb, 33, xb + half.x, half.y + 33}, d.m_pButtonNormalImage.get(),
                                u"返回 主菜单", d.m_pTitleFont.get());
-  AttachHandler(d.m_pBackButton->MouseEnter, &d, &CZorvanDlg::OnButtonHover);
-  AttachHandler(d.m_pBackButton->MouseLeave, &d, &CZorvanDlg::OnButtonNormal);
-  AttachHandler(d.m_pBackButton->Click, &d, &CZorvanDlg::OnBackToMenu);
 
   d.m_pMenuBackgroundImage = pictures_.Load(facts::kMenuBackgroundImage);
   d.m_pMenuBackgroundControl = std::make_unique<ATImageControl>(Rect{0, 30, W, screen.Height()},
@@ -104,7 +100,7 @@ void SceneBuilder::BuildSharedControls(const Rect& screen) {
 }
 
 void SceneBuilder::BuildGameScreen(const Rect& screen) {
-  CZorvanDlg& d = dlg_;
+  SceneParts& d = parts_;
   const int32_t W = screen.Width();
   const int32_t H = screen.Height();
   d.m_pBarImage = pictures_.Load(facts::kBarImage);
@@ -123,7 +119,6 @@ void SceneBuilder::BuildGameScreen(const Rect& screen) {
   d.m_pAutoSolveButton = std::make_unique<ATImageControl>(
       Rect{30, 35, 30 + d.m_pAutoSolveImage->GetWidth(), 35 + d.m_pAutoSolveImage->GetHeight()},
       d.m_pAutoSolveImage.get());
-  AttachHandler(d.m_pAutoSolveButton->Click, &d, &CZorvanDlg::OnAutoSolve);
 
   d.m_pGameScreen = std::make_unique<ATControlContainer>(screen);
   AppendChildren(d.m_pGameScreen.get(),
@@ -140,7 +135,7 @@ void SceneBuilder::BuildGameScreen(const Rect& screen) {
 }
 
 void SceneBuilder::BuildMenuScreen(const Rect& screen) {
-  CZorvanDlg& d = dlg_;
+  SceneParts& d = parts_;
   const int32_t bw = d.m_pButtonNormalImage->GetWidth();
   const int32_t bh = d.m_pButtonNormalImage->GetHeight();
   const int32_t mw = screen.Width();
@@ -158,15 +153,6 @@ void SceneBuilder::BuildMenuScreen(const Rect& screen) {
   d.m_pQuitButton =
       TextButton(Rect{xm, ym + 2 * step, xm + bw, ym + 2 * step + bh}, face, u"退  出 Quit", font);
 
-  AttachHandler(d.m_pNewGameButton->Click, &d, &CZorvanDlg::OnNewGame);
-  AttachHandler(d.m_pInfoButton->Click, &d, &CZorvanDlg::OnInfo);
-  AttachHandler(d.m_pQuitButton->Click, &d, &CZorvanDlg::OnQuit);
-  for (ATImageControl* button :
-       {d.m_pNewGameButton.get(), d.m_pInfoButton.get(), d.m_pQuitButton.get()}) {
-    AttachHandler(button->MouseEnter, &d, &CZorvanDlg::OnButtonHover);
-    AttachHandler(button->MouseLeave, &d, &CZorvanDlg::OnButtonNormal);
-  }
-
   d.m_pMenuScreen = std::make_unique<ATControlContainer>(screen);
   AppendChildren(d.m_pMenuScreen.get(),
                  {d.m_pTitleBar.get(), d.m_pCloseButton.get(), d.m_pMenuBackgroundControl.get(),
@@ -180,7 +166,7 @@ void SceneBuilder::BuildMenuScreen(const Rect& screen) {
 }
 
 void SceneBuilder::BuildLevelScreen(const Rect& screen) {
-  CZorvanDlg& d = dlg_;
+  SceneParts& d = parts_;
   const Point half = HalfButton(*d.m_pButtonNormalImage);
   const int32_t lw = screen.Width();
   const int32_t lh = screen.Height();
@@ -195,16 +181,13 @@ void SceneBuilder::BuildLevelScreen(const Rect& screen) {
                  {d.m_pMenuBackgroundControl.get(), d.m_pTitleBar.get(), d.m_pCloseButton.get()});
   int32_t x = x1;
   int32_t y = y0;
-  for (int i = 0; i < CZorvanDlg::kLevelCount; ++i) {
+  for (int i = 0; i < SceneParts::kLevelCount; ++i) {
     auto& button = d.m_pLevelButtons[static_cast<size_t>(i)];
     button = TextButton(Rect{x, y, x + half.x, y + half.y}, d.m_pButtonNormalImage.get(),
-                        LevelText(i + CZorvanDlg::kFewestDisks), d.m_pLevelFont.get());
-    AttachHandler(button->Click, &d, &CZorvanDlg::OnLevelChosen);
-    AttachHandler(button->MouseEnter, &d, &CZorvanDlg::OnButtonHover);
-    AttachHandler(button->MouseLeave, &d, &CZorvanDlg::OnButtonNormal);
+                        LevelText(i + SceneParts::kFewestDisks), d.m_pLevelFont.get());
     d.m_pLevelScreen->AddSharedChild(button.get());
     // The first five fill the left column top to bottom, the other five the right one.
-    if (i == CZorvanDlg::kLevelCount / 2 - 1) {
+    if (i == SceneParts::kLevelCount / 2 - 1) {
       x = x1 + colStep;
       y = y0;
     } else {

@@ -1,11 +1,11 @@
-// Creates the fonts, the images, the controls and the three screens of the main window into the
-// dialog's members, lays them out from the client size and the artwork's sizes, and binds the
-// dialog's commands to them.
+// Creates the fonts, the images, the controls and the three screens of the main window into its
+// SceneParts and lays them out from the client size and the artwork's sizes; the dialog binds its
+// commands to them.
 #pragma once
 
 #include <vector>
 
-#include "app/CZorvanDlg.h"
+#include "app/SceneParts.h"
 #include "app/ScreenRecord.h"
 #include "platform/Rect.h"
 #include "platform/WindowHost.h"
@@ -14,7 +14,7 @@
 class SceneBuilder {
  public:
   // All three are borrowed for the build.
-  SceneBuilder(CZorvanDlg& dlg, PictureSource& pictures, platform::WindowHost* host);
+  SceneBuilder(SceneParts& parts, PictureSource& pictures, platform::WindowHost* host);
   // screen is the client area at the origin. One record per screen, the game screen's first.
   std::vector<ScreenRecord> Build(const Rect& screen);
 
@@ -29,7 +29,7 @@ class SceneBuilder {
   // The level-select grid: ten half-size buttons in two columns, and the back button.
   void BuildLevelScreen(const Rect& screen);
 
-  CZorvanDlg& dlg_;
+  SceneParts& parts_;
   PictureSource& pictures_;
   platform::WindowHost* host_;
   std::vector<ScreenRecord> records_;

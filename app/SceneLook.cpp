@@ -1,7 +1,8 @@
 // What SceneLook.h dresses: the title strip, the grounds, the picture buttons and the board.
 #include "app/SceneLook.h"
 
-#include "app/CZorvanDlg.h"
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -23,17 +24,18 @@ void ShowButtonAs(ATImageControl* button, ATImage* picture, const Look& look,
 
 }  // namespace
 
-void DressScene(CZorvanDlg& dlg, const Look& look) {
-  dlg.m_pTitleBar->BackColor = look.titleBack;
-  dlg.m_pTitleBar->TextColor = look.titleText;
-  dlg.m_pSeparator->BackColor = look.separator;
-  ShowPictureOr(dlg.m_pBarControl.get(), dlg.m_pBarImage.get(), look.ground);
-  ShowPictureOr(dlg.m_pBackgroundControl.get(), dlg.m_pBackgroundImage.get(), look.ground);
-  ShowPictureOr(dlg.m_pMenuBackgroundControl.get(), dlg.m_pMenuBackgroundImage.get(), look.ground);
+void DressScene(SceneParts& scene, const Look& look) {
+  scene.m_pTitleBar->BackColor = look.titleBack;
+  scene.m_pTitleBar->TextColor = look.titleText;
+  scene.m_pSeparator->BackColor = look.separator;
+  ShowPictureOr(scene.m_pBarControl.get(), scene.m_pBarImage.get(), look.ground);
+  ShowPictureOr(scene.m_pBackgroundControl.get(), scene.m_pBackgroundImage.get(), look.ground);
+  ShowPictureOr(scene.m_pMenuBackgroundControl.get(), scene.m_pMenuBackgroundImage.get(),
+                look.ground);
   // The names the pictures carry drawn in.
-  ShowButtonAs(dlg.m_pCloseButton.get(), dlg.m_pCloseImage.get(), look, u"×",
-               dlg.m_pMenuFont.get());
-  ShowButtonAs(dlg.m_pAutoSolveButton.get(), dlg.m_pAutoSolveImage.get(), look, u"自动求解 Auto",
-               dlg.m_pTitleFont.get());
-  dlg.m_pBoard->SetLook(look);
+  ShowButtonAs(scene.m_pCloseButton.get(), scene.m_pCloseImage.get(), look, u"×",
+               scene.m_pMenuFont.get());
+  ShowButtonAs(scene.m_pAutoSolveButton.get(), scene.m_pAutoSolveImage.get(), look,
+               u"自动求解 Auto", scene.m_pTitleFont.get());
+  scene.m_pBoard->SetLook(look);
 }
