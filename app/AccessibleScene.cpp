@@ -123,7 +123,7 @@ AccessibleNode AccessibleScene::DescribeBoard(const FocusChain& focus) const {
     hand.id = kHandId;
     hand.role = AccessibleRole::ListItem;
     hand.name = HandName(board);
-    hand.rect = board.InHand().DraggedDisk->AbsoluteRect();
+    hand.rect = board.DraggedDisk()->AbsoluteRect();
     panel.children.push_back(std::move(hand));
   }
   return panel;

@@ -1,5 +1,5 @@
-// The board as a control: its geometry, the pieces placed, the pegs and the keys' marker
-// painted, and the pointer's messages turned into the play's operations.
+// The board as a control: its geometry, the pieces placed from what the play says, the pegs and
+// the keys' marker painted, and the pointer's messages turned into the play's operations.
 #include "board/ZorvanContainer.h"
 
 #include <utility>
@@ -32,15 +32,7 @@ ZorvanContainer::ZorvanContainer(int32_t left, int32_t top, int32_t right, int32
       RequestRepaint(std::move(requestRepaint)) {}
 
 void ZorvanContainer::StartGame(int32_t n) {
-  hand_ = Hand{};
-  keyPeg_ = 0;
-  history_.Clear();
-  movesMade_ = 0;
-  // The old queue belongs to the old position; playing it on the new one would be nonsense.
-  MoveQueue.clear();
-  AutoSolving = false;
-  State = std::make_unique<PuzzleState>();
-  State->Reset(n);
+  NewGame(n);
   ClearChildren();
   std::vector<std::unique_ptr<DiskControl>> pieces;
   Disks.assign(static_cast<size_t>(n), nullptr);
@@ -89,18 +81,32 @@ void ZorvanContainer::PlaceDisks() {
       y -= DiskHeight;
     }
   }
-  if (hand_.ByKeys()) PlaceHeldDisk();
+  if (InHand().ByKeys()) PlaceHeldDisk();
 }
 
 void ZorvanContainer::PlaceHeldDisk() {
-  const int32_t x = PegBase[static_cast<size_t>(keyPeg_)].x;
-  DiskControl* piece = hand_.DraggedDisk;
+  const int32_t x = PegBase[static_cast<size_t>(KeyPeg())].x;
+  DiskControl* piece = DraggedDisk();
   piece->CenterX = x;
   piece->CenterY = DiskHeight / 2;
   piece->Left = x - piece->Width / 2;
   piece->Right = x + piece->Width / 2;
   piece->Top = 0;
   piece->Bottom = 2 * (DiskHeight / 2);
+}
+
+DiskControl* ZorvanContainer::DraggedDisk() const {
+  return InHand().Empty() ? nullptr : Disks[static_cast<size_t>(InHand().Size - 1)];
+}
+
+void ZorvanContainer::ShowPosition() {
+  PlaceDisks();
+  InvalidateBoard();
+}
+
+void ZorvanContainer::ShowChosenPeg() {
+  if (InHand().ByKeys()) PlaceHeldDisk();
+  InvalidateBoard();
 }
 
 void ZorvanContainer::InvalidateBoard() {
@@ -137,7 +143,7 @@ void ZorvanContainer::SetLook(const Look& look) {
 }
 
 void ZorvanContainer::PaintMarker(platform::DrawingContext* dc) const {
-  const Point& base = PegBase[static_cast<size_t>(keyPeg_)];
+  const Point& base = PegBase[static_cast<size_t>(KeyPeg())];
   const int32_t x = Left + OriginX + base.x;
   const int32_t top = Top + OriginY + base.y + kMarkerGap;
   const Rect marker{x - kMarkerHalfWidth, top, x + kMarkerHalfWidth, top + kMarkerHeight};
@@ -184,11 +190,11 @@ void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
 void ZorvanContainer::OnMouseMove(ATMouseEventArgs* args) {
   buttons_ = args->Flags;
   // A drag lives as long as its button: a release that went elsewhere ends it here.
-  if (hand_.ByMouse() && (args->Flags & ButtonOf(hand_.By)) == 0) {
+  if (InHand().ByMouse() && (args->Flags & ButtonOf(InHand().By)) == 0) {
     Report(PutBack(Outcome::Why::ButtonUp));
   }
-  if (hand_.ByMouse()) {
-    DiskControl* piece = hand_.DraggedDisk;
+  if (InHand().ByMouse()) {
+    DiskControl* piece = DraggedDisk();
     const Rect before = piece->AbsoluteRect();
     const int32_t dx = args->X - LastMouseX;
     const int32_t dy = args->Y - LastMouseY;
@@ -210,14 +216,20 @@ void ZorvanContainer::OnMouseUp(ATMouseEventArgs* args) {
   buttons_ = args->Flags;
   ATControlContainer::OnMouseUp(args);
   // The release of another button leaves the drag to its own.
-  if (!hand_.ByMouse() || (args->Flags & ButtonOf(hand_.By)) != 0) return;
+  if (!InHand().ByMouse() || (args->Flags & ButtonOf(InHand().By)) != 0) return;
   // The drop target is the column under the pointer, wherever the piece is drawn.
   Report(DropOn(ColumnAt(args->X)));
 }
 
 void ZorvanContainer::OnMouseLeave(ATMouseEventArgs* args) {
   ATControlContainer::OnMouseLeave(args);
-  if (hand_.ByMouse()) Report(PutBack(Outcome::Why::LeftBoard));
+  if (InHand().ByMouse()) Report(PutBack(Outcome::Why::LeftBoard));
+}
+
+Outcome ZorvanContainer::LoseGrab() {
+  buttons_ = 0;
+  if (!InHand().ByMouse()) return Outcome{};
+  return PutBack(Outcome::Why::GrabLost);
 }
 
 void ZorvanContainer::Report(const Outcome& outcome) const {

@@ -237,7 +237,7 @@ TEST(BoardDragTest, DraggedPieceFollowsThePointerAndRepaintsWhereItWasAndIs) {
   int32_t buttons = 0;
   Apply(board, {Action::Move, 80, 153}, buttons);
   Apply(board, {Action::LeftDown, 80, 153}, buttons);
-  EXPECT_EQ(board.InHand().DraggedDisk, board.Disks[0]);
+  EXPECT_EQ(board.DraggedDisk(), board.Disks[0]);
   EXPECT_EQ(board.InHand().DragFromPeg, 0);
   EXPECT_TRUE(window.Invalidated().empty());
 

@@ -1,20 +1,31 @@
-// The play on the board, whichever input asks: the hand, the chosen peg, moves under the rule
-// of a drag, undo, the solved position and the solver's playback. Each operation returns what
-// came of it.
+// The play on the board: what each operation decides about the position and the hand, and
+// what came of it.
+#include "board/BoardPlay.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "board/ZorvanContainer.h"
+void BoardPlay::NewGame(int32_t n) {
+  hand_ = Hand{};
+  keyPeg_ = 0;
+  history_.Clear();
+  movesMade_ = 0;
+  // The old queue belongs to the old position; playing it on the new one would be nonsense.
+  MoveQueue.clear();
+  AutoSolving = false;
+  State = std::make_unique<PuzzleState>();
+  State->Reset(n);
+}
 
-ZorvanContainer::Interaction ZorvanContainer::CurrentInteraction() const {
+BoardPlay::Interaction BoardPlay::CurrentInteraction() const {
   if (AutoSolving) return Interaction::Playback;
   if (hand_.ByMouse()) return Interaction::MouseDrag;
   if (hand_.ByKeys()) return Interaction::KeyLift;
   return Interaction::Idle;
 }
 
-std::vector<int32_t> ZorvanContainer::Standing(int32_t peg) const {
+std::vector<int32_t> BoardPlay::Standing(int32_t peg) const {
   std::vector<int32_t> disks;
   for (int32_t size : State->Pegs[static_cast<size_t>(peg)]) {
     if (size == 0) break;
@@ -24,12 +35,12 @@ std::vector<int32_t> ZorvanContainer::Standing(int32_t peg) const {
   return disks;
 }
 
-bool ZorvanContainer::IsSolved() const {
+bool BoardPlay::IsSolved() const {
   const int32_t n = State->DiskCount;
   return n > 0 && State->Pegs[kGoalPeg][static_cast<size_t>(n - 1)] != 0;
 }
 
-Outcome ZorvanContainer::ChoosePeg(int32_t peg) {
+Outcome BoardPlay::ChoosePeg(int32_t peg) {
   if (peg < 0 || peg >= kPegCount) return Outcome{};
   Outcome chosen;
   if (peg == keyPeg_) {
@@ -37,16 +48,15 @@ Outcome ZorvanContainer::ChoosePeg(int32_t peg) {
     chosen.to = peg;
   }
   keyPeg_ = peg;
-  if (hand_.ByKeys()) PlaceHeldDisk();
-  InvalidateBoard();
+  ShowChosenPeg();
   return chosen;
 }
 
-Outcome ZorvanContainer::StepPeg(int32_t delta) {
+Outcome BoardPlay::StepPeg(int32_t delta) {
   return ChoosePeg(std::clamp(keyPeg_ + delta, 0, kPegCount - 1));
 }
 
-Outcome ZorvanContainer::LiftOrDrop() {
+Outcome BoardPlay::LiftOrDrop() {
   const Interaction now = CurrentInteraction();
   if (now == Interaction::Playback || now == Interaction::MouseDrag) {
     return Outcome{Outcome::Kind::Busy,
@@ -59,27 +69,20 @@ Outcome ZorvanContainer::LiftOrDrop() {
     return empty;
   }
   const Outcome lifted = Take(keyPeg_, Holder::Keys);
-  PlaceHeldDisk();
-  InvalidateBoard();
+  ShowChosenPeg();
   return lifted;
 }
 
-Outcome ZorvanContainer::LoseGrab() {
-  buttons_ = 0;
-  if (!hand_.ByMouse()) return Outcome{};
-  return PutBack(Outcome::Why::GrabLost);
-}
-
-Outcome ZorvanContainer::Take(int32_t peg, Holder holder) {
+Outcome BoardPlay::Take(int32_t peg, Holder holder) {
   const int32_t top = State->TopDisk(peg);
-  hand_ = Hand{Disks[static_cast<size_t>(top - 1)], top, peg, holder};
+  hand_ = Hand{top, peg, holder};
   Outcome lifted{Outcome::Kind::Lifted};
   lifted.disk = top;
   lifted.from = peg;
   return lifted;
 }
 
-Outcome ZorvanContainer::DropOn(int32_t peg) {
+Outcome BoardPlay::DropOn(int32_t peg) {
   Outcome outcome{Outcome::Kind::PutBack};
   outcome.disk = hand_.Size;
   outcome.from = hand_.DragFromPeg;
@@ -99,7 +102,7 @@ Outcome ZorvanContainer::DropOn(int32_t peg) {
   return outcome;
 }
 
-Outcome ZorvanContainer::PutBack(Outcome::Why why) {
+Outcome BoardPlay::PutBack(Outcome::Why why) {
   if (hand_.Empty()) return Outcome{};
   Outcome back{Outcome::Kind::PutBack, why};
   back.disk = hand_.Size;
@@ -108,23 +111,22 @@ Outcome ZorvanContainer::PutBack(Outcome::Why why) {
   return back;
 }
 
-Outcome ZorvanContainer::PutBackLift(Outcome::Why why) {
+Outcome BoardPlay::PutBackLift(Outcome::Why why) {
   return hand_.ByKeys() ? PutBack(why) : Outcome{};
 }
 
-void ZorvanContainer::EmptyHand() {
+void BoardPlay::EmptyHand() {
   hand_ = Hand{};
-  PlaceDisks();
-  InvalidateBoard();
+  ShowPosition();
 }
 
-void ZorvanContainer::PlayerMove(int32_t fromPeg, int32_t toPeg) {
+void BoardPlay::PlayerMove(int32_t fromPeg, int32_t toPeg) {
   if (!State->Move(fromPeg, toPeg)) return;
   history_.Record(PegMove{fromPeg, toPeg});
   ++movesMade_;
 }
 
-Outcome ZorvanContainer::Undo() {
+Outcome BoardPlay::Undo() {
   // A held disk would land on the position the undo leaves, not the one it was lifted from.
   const Interaction now = CurrentInteraction();
   if (now != Interaction::Idle) {
@@ -135,8 +137,7 @@ Outcome ZorvanContainer::Undo() {
   if (!back) return Outcome{Outcome::Kind::NothingToUndo};
   State->Move(back->FromPeg, back->ToPeg);
   --movesMade_;
-  PlaceDisks();
-  InvalidateBoard();
+  ShowPosition();
   Outcome undone{Outcome::Kind::Undone};
   undone.disk = State->TopDisk(back->ToPeg);
   undone.from = back->FromPeg;
@@ -144,7 +145,7 @@ Outcome ZorvanContainer::Undo() {
   return undone;
 }
 
-void ZorvanContainer::StartAutoSolve() {
+void BoardPlay::StartAutoSolve() {
   PutBack(Outcome::Why::Playback);
   history_.Clear();
   AutoSolving = true;
@@ -152,7 +153,7 @@ void ZorvanContainer::StartAutoSolve() {
   State->Solve(MoveQueue);
 }
 
-bool ZorvanContainer::StepAutoSolve() {
+bool BoardPlay::StepAutoSolve() {
   if (!AutoSolving) return false;
   if (MoveQueue.empty()) {
     AutoSolving = false;
@@ -165,7 +166,7 @@ bool ZorvanContainer::StepAutoSolve() {
   return true;
 }
 
-Outcome ZorvanContainer::AutoSolve() {
+Outcome BoardPlay::AutoSolve() {
   // A solved position has nothing to play, and a playback that plays nothing would never end
   // in words.
   const Outcome back = PutBack(Outcome::Why::Playback);
@@ -181,13 +182,12 @@ Outcome ZorvanContainer::AutoSolve() {
   return started;
 }
 
-Outcome ZorvanContainer::StepPlayback() {
+Outcome BoardPlay::StepPlayback() {
   if (!AutoSolving) return Outcome{};
   const std::optional<PegMove> next =
       MoveQueue.empty() ? std::nullopt : std::optional<PegMove>(MoveQueue.front());
   if (!StepAutoSolve()) return Outcome{};
-  PlaceDisks();
-  InvalidateBoard();
+  ShowPosition();
   Outcome step{MoveQueue.empty() ? Outcome::Kind::PlaybackEnded : Outcome::Kind::PlaybackStep};
   step.from = next->FromPeg;
   step.to = next->ToPeg;
@@ -195,7 +195,7 @@ Outcome ZorvanContainer::StepPlayback() {
   return step;
 }
 
-void ZorvanContainer::StopPlayback() {
+void BoardPlay::StopPlayback() {
   AutoSolving = false;
   MoveQueue.clear();
 }
