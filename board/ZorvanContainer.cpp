@@ -2,7 +2,9 @@
 // the keys' marker painted, and the pointer's messages turned into the play's operations.
 #include "board/ZorvanContainer.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "board/Palette.h"
 #include "platform/DrawingContext.h"
