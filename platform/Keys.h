@@ -23,6 +23,8 @@ enum class Key {
   N,
   Q,
   Z,
+  F10,
+  Menu,  // the context-menu key
 };
 
 enum KeyModifiers : int32_t { kKeyShift = 0x1, kKeyControl = 0x2, kKeyAlt = 0x4 };
