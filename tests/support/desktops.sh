@@ -121,6 +121,15 @@ start_wayland_game() {
 # on the bare Xvfb.
 client_display=""
 client_xauthority=""
+compositor=""
+# Stops mutter or kwin, where one runs, before the Xvfb goes: kwin left to find its X server
+# gone takes five seconds to end.
+stop_compositor() {
+  [ -n "$compositor" ] || return 0
+  kill "$compositor" 2>/dev/null
+  wait "$compositor" 2>/dev/null
+  compositor=""
+}
 # A command on the display X11 clients use: the compositor's Xwayland where one runs, else the
 # Xvfb.
 on_client() { DISPLAY=${client_display:-$DISPLAY} XAUTHORITY=${client_xauthority:-${XAUTHORITY:-}} "$@"; }
@@ -164,7 +173,8 @@ start_mutter() {
   start_wayland_session
   MUTTER_DEBUG_DUMMY_MODE_SPECS="${screen_width}x$screen_height" MUTTER_DEBUG_DUMMY_MONITOR_SCALES="${1:-1}" \
     mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" >"$work/mutter.log" 2>&1 &
-  pids+=($!)
+  compositor=$!
+  pids+=("$compositor")
   wait_for 10 mutter_ready || compositor_failed mutter
   client_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter.log")
   client_xauthority=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' -printf '%T@ %p\n' |
@@ -188,9 +198,9 @@ start_kwin() {
   "$work/kwin_wayland" --x11-display "$DISPLAY" --xwayland --socket "$WAYLAND_DISPLAY" --no-lockscreen \
     --width $((screen_width / scale)) --height $((screen_height / scale)) --scale "$scale" \
     >"$work/kwin.log" 2>&1 &
-  local kwin=$!
-  pids+=("$kwin")
-  if ! wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || ! wait_for 10 kwin_has_xwayland "$kwin"; then
+  compositor=$!
+  pids+=("$compositor")
+  if ! wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || ! wait_for 10 kwin_has_xwayland "$compositor"; then
     compositor_failed kwin
   fi
   # Xwayland's display and any cookie are on its command line.

@@ -5,7 +5,7 @@
 # lies behind just outside it and nothing of the desktop's above it, the title strip, moving by the
 # strip, the system menu by a right click and by Shift+F10, Tab then Space, Escape ending with
 # status 0 and nothing on stderr. Where a window manager runs also the About box, centred on the
-# game; under openbox also minimising and restoring.
+# game; where it manages X11 windows also minimising and restoring.
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317,SC2119
 set -u
@@ -159,17 +159,28 @@ if [ "$desktop_kind" = openbox ]; then
   wait_for 3 strip_shows $((px + 20)) $((py + 8))
 fi
 
-if [ "$desktop_kind" = openbox ]; then
+if [ "$desktop_kind" = openbox ] || [[ "$desktop_kind" == *-x11 ]]; then
   # --- Minimize iconifies; activating the window brings it back, painted afresh.
-  wm_state() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
+  wm_state() { on_client xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
   open_menu
   xdo key m
-  if wait_for 3 wm_state Iconic; then pass "Minimize iconifies the window"; else fail "Minimize: $(xprop -id "$window" WM_STATE)"; fi
-  xdo windowactivate "$window"
+  if wait_for 3 wm_state Iconic; then pass "Minimize iconifies the window"; else fail "Minimize: $(on_client xprop -id "$window" WM_STATE)"; fi
+  on_client xdotool windowactivate "$window"
   if wait_for 3 wm_state Normal && where && shoot_painted; then
     pass "activating the window restores it with its content"
   else
-    fail "after activation: $(xprop -id "$window" WM_STATE), title strip $(pixel $((X + 401)) $((Y + 3)))"
+    fail "after activation: $(on_client xprop -id "$window" WM_STATE), title strip $(pixel $((X + 401)) $((Y + 3)))"
+  fi
+  # The pointer never left the window's place: the restored window hears it there at once.
+  if open_menu; then pass "a right click where the pointer stayed opens the menu again"; else fail "no menu after a right click where the pointer stayed"; fi
+  xdo key Escape
+  wait_for 3 strip_shows $((px + 20)) $((py + 8))
+  # kwin's Xwayland, once a window has been restored under a pointer that stayed, loses the next
+  # click after a menu closes, for any GTK window; the pointer leaving the window and coming back
+  # ends it.
+  if [ "$desktop_kind" = kwin-x11 ]; then
+    xdo mousemove 1 $((screen_height - 2))
+    xdo mousemove $px $py
   fi
 fi
 
@@ -295,4 +306,5 @@ if wait_for 3 levels_shown; then pass "Tab then Space presses New Game"; else fa
 escape_ends_cleanly
 if [ -z "$(own_stderr)" ]; then pass "nothing on stderr"; else fail "on stderr: $(own_stderr | head -n5)"; fi
 
+stop_compositor
 finish

@@ -135,4 +135,5 @@ xdo mousemove $((L + 480)) $((T + 400))
 [ "$desktop_kind" != x11 ] || xdo windowfocus "$window"
 escape_ends_cleanly
 
+stop_compositor
 finish
