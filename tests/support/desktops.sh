@@ -171,7 +171,10 @@ compositor_failed() {
 mutter_ready() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && grep -q 'Using public X11 display' "$work/mutter.log"; }
 start_mutter() {
   start_wayland_session
-  MUTTER_DEBUG_DUMMY_MODE_SPECS="${screen_width}x$screen_height" MUTTER_DEBUG_DUMMY_MONITOR_SCALES="${1:-1}" \
+  # No animation: a window zooming in would be found, by its colour, where it does not stay.
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS="${screen_width}x$screen_height" MUTTER_DEBUG_DUMMY_MONITOR_SCALES="${1:-1}" \
     mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" >"$work/mutter.log" 2>&1 &
   compositor=$!
   pids+=("$compositor")
@@ -194,6 +197,7 @@ kwin_has_xwayland() {
 start_kwin() {
   local scale=${1:-1}
   start_wayland_session
+  printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
   cp /usr/bin/kwin_wayland "$work/kwin_wayland"
   "$work/kwin_wayland" --x11-display "$DISPLAY" --xwayland --socket "$WAYLAND_DISPLAY" --no-lockscreen \
     --width $((screen_width / scale)) --height $((screen_height / scale)) --scale "$scale" \

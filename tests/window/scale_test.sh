@@ -5,7 +5,7 @@
 # black device pixels with no blended pixel, and title text that differs from the scale-1 text
 # stretched to twice its size.
 # Functions reached only through wait_for look unreachable to shellcheck.
-# shellcheck disable=SC2317
+# shellcheck disable=SC2317,SC2119
 set -u
 
 zorvan="$1"
@@ -54,7 +54,7 @@ if [ "$desktop_kind" != x11 ]; then
   # pixels to its left and above, once the whole window has been shown: a fresh shot each try.
   outline_found() {
     local i
-    shoot
+    locate_by_tan || return 1
     L=$X
     for ((i = 0; i < 6; i++)); do
       [ "$(pixel "$L" $((Y + 200)))" = "${colour[outline]}" ] && break
