@@ -8,7 +8,6 @@
 
 #include "app/CZorvanDlg.h"
 #include "app/Settings.h"
-#include "board/Palette.h"
 #include "platform/TextFormat.h"
 #include "res/GameFacts.h"
 
@@ -65,6 +64,8 @@ void CZorvanDlg::BuildScene() {
   BuildLevelScreen(screen);
   EnterScreen(m_pMenuScreen.get());
   m_FirstScreenUntouched = true;
+  // The colours come from the look, the game's own unless the desktop asks for high contrast.
+  ApplyLook();
   RefreshLooks();
 }
 
@@ -73,11 +74,9 @@ void CZorvanDlg::BuildSharedControls(const Rect& screen) {
   m_pTitleFont = std::make_unique<platform::Font>(BaseFont());
 
   m_pTitleBar = std::make_unique<ATControl>(Rect{0, 0, W, kTitleHeight});
-  m_pTitleBar->BackColor = ToColour(facts::kTitleTan);
   m_pTitleBar->DrawBackground = true;
   m_pTitleBar->Text = std::u16string(u"  Zorvan - v1.0") + kAuthorCredit;
   m_pTitleBar->Font = m_pTitleFont.get();
-  m_pTitleBar->TextColor = ToColour(facts::kTitleText);
   m_pTitleBar->TextFormat = kTextSingleLine | kTextVCenter;
 
   m_pCloseImage = m_pPictures->Load(facts::kCloseImage);
@@ -111,7 +110,6 @@ void CZorvanDlg::BuildGameScreen(const Rect& screen) {
   m_pBarImage = m_pPictures->Load(facts::kBarImage);
   m_pBarControl = std::make_unique<ATImageControl>(Rect{0, 30, W, 100}, m_pBarImage.get());
   m_pSeparator = std::make_unique<ATControl>(Rect{0, 100, W, 101});
-  m_pSeparator->BackColor = ToColour(facts::kSeparatorYellow);
   m_pSeparator->DrawBackground = true;
   m_pBackgroundImage = m_pPictures->Load(facts::kGameBackgroundImage);
   m_pBackgroundControl =

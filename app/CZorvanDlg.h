@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ShippedFiles.h"
+#include "board/Look.h"
 #include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
@@ -63,6 +64,7 @@ class CZorvanDlg : public platform::WindowClient {
   std::u16string AccessibleScreenName() const override;
   std::vector<platform::AccessibleNode> DescribeAccessible() const override;
   void OnAccessibleAction(int id) override;
+  void OnHighContrast(bool on) override;
 
   // Creates everything the window shows, once, and makes the main-menu screen active.
   void BuildScene();
@@ -205,6 +207,10 @@ class CZorvanDlg : public platform::WindowClient {
   void SceneChanged();
   // The help page would not open: a box says so and where the page is.
   void ShowHelpMissing();
+
+  // The colours the scene wears (SceneLook.cpp); lives as long as the program.
+  const Look* m_pLook = &LookFor(false);
+  void ApplyLook();
 
   platform::WindowHost* m_pHost;
 };

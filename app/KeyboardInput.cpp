@@ -8,9 +8,6 @@ namespace {
 using platform::Key;
 using platform::KeyPress;
 
-constexpr Colour kRingOuter = Rgb(0, 0, 0);
-constexpr Colour kRingInner = Rgb(255, 255, 255);
-
 // A one-pixel outline just inside rect.
 void Outline(platform::DrawingContext& dc, const Rect& r, Colour colour) {
   dc.FillRect(Rect{r.left, r.top, r.right, r.top + 1}, colour);
@@ -234,6 +231,6 @@ void CZorvanDlg::PaintFocusRing() {
   const ATControl* focused = m_Focus.Focused();
   if (focused == nullptr || focused == m_pBoard.get()) return;
   const Rect r = focused->AbsoluteRect();
-  Outline(*m_pMemDC, Deflate(r, 2), kRingOuter);
-  Outline(*m_pMemDC, Deflate(r, 3), kRingInner);
+  Outline(*m_pMemDC, Deflate(r, 2), m_pLook->ringOuter);
+  Outline(*m_pMemDC, Deflate(r, 3), m_pLook->ringInner);
 }

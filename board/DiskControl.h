@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Colour.h"
 #include "scene/ATControl.h"
@@ -18,4 +19,8 @@ class DiskControl : public ATControl {
   int32_t CenterY = 0;
   int32_t Width = 0;
   int32_t Height = 0;
+  // A one-pixel frame just inside the rectangle, in this colour; none when empty.
+  std::optional<Colour> Edge;
+
+  void Paint(ATPaintEventArgs* args) override;
 };

@@ -3,12 +3,11 @@
 
 #include <utility>
 
-#include "board/Palette.h"
 #include "platform/DrawingContext.h"
 
 namespace {
 
-constexpr platform::Pen kPegPen{7, ToColour(facts::kPegGold)};
+constexpr int kPegWidth = 7;
 
 }  // namespace
 
@@ -37,6 +36,7 @@ void ZorvanContainer::StartGame(int32_t n) {
     auto piece = std::make_unique<DiskControl>();
     piece->BackColor = DiskColour(i);
     piece->DrawBackground = true;
+    piece->Edge = look_->diskEdge;
     Disks[i] = piece.get();
     pieces.push_back(std::move(piece));
   }
@@ -127,13 +127,18 @@ void ZorvanContainer::PaintPegs(platform::DrawingContext* dc) const {
   // The lines stop at 7 * (h / 8), a few pixels above the disks' base.
   const int32_t top = Top + OriginY + h / 8;
   const int32_t bottom = Top + OriginY + 7 * (h / 8);
-  const platform::Pen previous = dc->SelectPen(kPegPen);
+  const platform::Pen previous = dc->SelectPen(platform::Pen{kPegWidth, look_->peg});
   for (const Point& base : PegBase) {
     const int32_t x = Left + OriginX + base.x;
     dc->MoveTo(x, top);
     dc->LineTo(x, bottom);
   }
   dc->SelectPen(previous);
+}
+
+void ZorvanContainer::SetLook(const Look& look) {
+  look_ = &look;
+  for (DiskControl* piece : Disks) piece->Edge = look.diskEdge;
 }
 
 void ZorvanContainer::Paint(ATPaintEventArgs* args) {

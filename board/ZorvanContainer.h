@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/DiskControl.h"
+#include "board/Look.h"
 #include "board/MoveHistory.h"
 #include "puzzle/PegMove.h"
 #include "puzzle/PuzzleState.h"
@@ -88,6 +89,9 @@ class ZorvanContainer : public ATControlContainer {
   const DiskControl* HeldDisk() const { return heldDisk_; }
   int32_t HeldFromPeg() const { return heldFromPeg_; }
 
+  // The colours the pegs and the disks wear from the next paint on; the caller repaints.
+  void SetLook(const Look& look);
+
   void Paint(ATPaintEventArgs* args) override;
   void OnMouseDown(ATMouseEventArgs* args) override;
   void OnMouseMove(ATMouseEventArgs* args) override;
@@ -115,4 +119,5 @@ class ZorvanContainer : public ATControlContainer {
   // The player's moves since the game or the last playback began; the solver's are not here.
   MoveHistory history_;
   int32_t movesMade_ = 0;
+  const Look* look_ = &LookFor(false);  // lives as long as the program
 };

@@ -25,7 +25,12 @@ enum class Key {
   Z,
   F10,
   Menu,  // the context-menu key
+  // Not a key but their number: a key added above it is counted.
+  Count,
 };
+
+// How many keys the game tells apart, Other among them; every key is below it.
+inline constexpr int kKeyCount = static_cast<int>(Key::Count);
 
 enum KeyModifiers : int32_t { kKeyShift = 0x1, kKeyControl = 0x2, kKeyAlt = 0x4 };
 

@@ -54,6 +54,8 @@ class WindowCore {
   HostRequest SysCommand(int id);
   // The window manager's close.
   void Close() { client_.OnCancel(); }
+  // The desktop's high-contrast setting, as the window opens and at every change.
+  void HighContrast(bool on) { client_.OnHighContrast(on); }
 
   // Paints what clipBox (window coordinates) covers straight into window, a surface of the
   // whole window: the frame when the box reaches it, then the client through a view of it.

@@ -100,6 +100,10 @@ class WindowClient {
   virtual std::u16string AccessibleScreenName() const { return {}; }
   virtual std::vector<AccessibleNode> DescribeAccessible() const { return {}; }
   virtual void OnAccessibleAction(int /*id*/) {}
+
+  // The desktop asks for high contrast, or no longer does: told once as the window opens,
+  // before its first paint, and again whenever the setting changes.
+  virtual void OnHighContrast(bool /*on*/) {}
 };
 
 // Implemented by a host; borrowed by the dialog and the board for the window's lifetime.

@@ -1,5 +1,5 @@
 // The game's facts that the game, the artwork generator and the tests share, each written once.
-// cmake/GameFacts.cmake reads the file names and icon sizes from here: keep each on its own line.
+// cmake/ShippedFiles.cmake reads the file names and icon sizes from here: each stays on one line.
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@ packages=(
   libgtk-3-dev fonts-arphic-uming fontconfig fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
+  xsettingsd libglib2.0-bin
   mutter xwayland kwin-wayland kwin-style-breeze libgl1-mesa-dri python3-gi gir1.2-gtk-3.0
   libxtst-dev valgrind
   at-spi2-core python3-pyatspi dbus gettext locales

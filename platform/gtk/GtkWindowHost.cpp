@@ -30,7 +30,10 @@ GtkWindowHost::GtkWindowHost()
     : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       area_(NewSceneArea()),
       menu_(window_, [this](int id) { SysCommand(id); }),
-      timers_([this](int id) { core_->Tick(id); }) {
+      timers_([this](int id) { core_->Tick(id); }),
+      highContrast_(window_, [this](bool on) {
+        if (core_) core_->HighContrast(on);
+      }) {
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_decorated(window, FALSE);
   gtk_window_set_resizable(window, FALSE);
@@ -60,6 +63,7 @@ int GtkWindowHost::RunModal(WindowClient& client) {
   core_ = std::make_unique<WindowCore>(client, std::move(layout), DesktopDoubleClick(window_));
   ended_ = false;
   core_->Open();
+  core_->HighContrast(highContrast_.On());
   SetSceneClient(area_, &client);
   if (!ended_) {
     gtk_widget_show_all(window_);

@@ -12,6 +12,7 @@
 
 #include "platform/WindowCore.h"
 #include "platform/WindowHost.h"
+#include "platform/gtk/GtkHighContrast.h"
 #include "platform/gtk/GtkSystemMenu.h"
 #include "platform/gtk/GtkTimers.h"
 
@@ -73,6 +74,7 @@ class GtkWindowHost : public WindowHost {
   GtkWidget* area_;    // owned by window_
   GtkSystemMenu menu_;
   GtkTimers timers_;
+  GtkHighContrast highContrast_;
   std::optional<WindowShape> shape_;  // what the dialog asked for, once it has
   std::unique_ptr<WindowCore> core_;  // while a run lasts
   GMainLoop* loop_ = nullptr;         // owned while a run lasts

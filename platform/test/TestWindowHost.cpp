@@ -47,6 +47,12 @@ void TestWindowHost::Open(WindowClient& client) {
                                              core_->WindowRect().Height(), scale_);
   window_->FillRect(core_->WindowRect(), kUnpainted);
   core_->Open();
+  core_->HighContrast(highContrast_);
+}
+
+void TestWindowHost::SetHighContrast(bool on) {
+  highContrast_ = on;
+  if (core_) core_->HighContrast(on);
 }
 
 int TestWindowHost::RunModal(WindowClient& client) {

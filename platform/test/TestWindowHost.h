@@ -41,6 +41,9 @@ class TestWindowHost : public WindowHost {
   // What the desktop is like: a screen reader running (before Open), a handler for addresses.
   void SetScreenReaderRunning(bool running) { screenReader_ = running; }
   void SetAddressesOpen(bool open) { addressesOpen_ = open; }
+  // The desktop's high-contrast setting: before Open, what the window opens with; after, a
+  // change the window is told of at once.
+  void SetHighContrast(bool on);
 
   // Creates the window as a real host does: the client's layout, OnSize, then OnInitDialog.
   // client is borrowed until the host is destroyed or RunModal returns.
@@ -169,6 +172,7 @@ class TestWindowHost : public WindowHost {
   std::vector<AboutBoxContent> aboutBoxes_;
   std::vector<std::u16string> announced_;
   bool screenReader_ = false;
+  bool highContrast_ = false;
   bool addressesOpen_ = true;
   std::vector<HostRequest> requests_;
 };

@@ -14,7 +14,7 @@ constexpr int kFloorY = 173;
 
 // Low, wide contact shadows where the pegs stand.
 void PegShadows(cairo_t* cr, int width, int height, double floorY, double spread) {
-  SoftShape(cr, width, height, Rgb(110, 80, 30), 0.22, 8, [&](cairo_t* c) {
+  SoftShape(cr, width, height, Rgb(12, 8, 4), 0.45, 8, [&](cairo_t* c) {
     for (double x : kPegX) {
       cairo_save(c);
       cairo_translate(c, x * width / kWidth, floorY + 2);
@@ -80,17 +80,43 @@ Canvas GameBackground(int scale) {
   constexpr int kHeight = 198;
   Canvas canvas(kWidth, kHeight, scale);
   cairo_t* cr = canvas.Context();
-  VerticalGradient(cr, 0, kFloorY, Rgb(253, 250, 242), Rgb(244, 236, 218));
+  // Dark walnut under the bar's light maple: the strongest and the palest disk and the gold pegs
+  // all need a ground of luminance 0.04 or less to stand at 3:1, and every shade here keeps to it.
+  VerticalGradient(cr, 0, kFloorY, Rgb(64, 45, 31), Rgb(50, 35, 24));
   cairo_paint(cr);
+  // The grain, a little darker and a little lighter than the wood.
+  cairo_set_line_width(cr, 1.2);
+  for (int i = 0; i < 22; ++i) {
+    const double y = 4.5 + i * 7.7;
+    cairo_move_to(cr, 0, y);
+    for (int x = 0; x <= kWidth; x += 5) {
+      cairo_line_to(cr, x, y + 2.2 * std::sin(x / (41.0 + 4 * (i % 5)) + i * 2.3));
+    }
+    if (i % 3 == 0) {
+      SetColour(cr, Rgb(86, 62, 42), 0.35);
+    } else {
+      SetColour(cr, Rgb(26, 17, 11), 0.28);
+    }
+    cairo_stroke(cr);
+  }
+  // Shade from the bar's edge above.
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, 12);
+  cairo_pattern_add_color_stop_rgba(shade, 0, 20 / 255.0, 13 / 255.0, 8 / 255.0, 0.55);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 20 / 255.0, 13 / 255.0, 8 / 255.0, 0);
+  cairo_set_source(cr, shade);
+  cairo_rectangle(cr, 0, 0, kWidth, 12);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
 
+  // The floor the pegs stand in: a darker plank with a dark joint and a faint lit lip.
   cairo_rectangle(cr, 0, kFloorY, kWidth, kHeight - kFloorY);
-  VerticalGradient(cr, kFloorY, kHeight, Rgb(234, 220, 190), Rgb(218, 198, 158));
+  VerticalGradient(cr, kFloorY, kHeight, Rgb(44, 30, 20), Rgb(32, 22, 14));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, kFloorY, kWidth, 1);
-  SetColour(cr, Rgb(196, 170, 124));
+  SetColour(cr, Rgb(22, 14, 9));
   cairo_fill(cr);
   cairo_rectangle(cr, 0, kFloorY + 1, kWidth, 1);
-  SetColour(cr, Rgb(248, 240, 222));
+  SetColour(cr, Rgb(72, 52, 34));
   cairo_fill(cr);
 
   PegShadows(cr, kWidth, kHeight, kFloorY, 78);

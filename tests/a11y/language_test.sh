@@ -34,9 +34,7 @@ printf '[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=%s %%u\nM
 start_xvfb
 printf '[Default Applications]\ntext/html=standin-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 export XDG_DATA_HOME="$work/data" ZORVAN_OPENED="$work/opened"
-unset NO_AT_BRIDGE
 
-dbus-run-session -- /usr/bin/python3 -B "$(dirname "$0")/language_test.py" "$built" "$language" &
-pids+=($!)
-wait "$!" || failures=$((failures + 1))
+on_own_bus /usr/bin/python3 -B "$(dirname "$0")/language_test.py" "$built" "$language" ||
+  failures=$((failures + 1))
 finish

@@ -4,13 +4,8 @@
 set -u
 
 built="$1"
-# shellcheck source=../support/x_session.sh
+# shellcheck source=tests/support/x_session.sh
 source "$(dirname "$0")/../support/x_session.sh"
 start_xvfb
-# The shared session turns the bridge off for the other window tests; this one needs it.
-unset NO_AT_BRIDGE
-
-dbus-run-session -- bash "$(dirname "$0")/../support/orca_session.sh" \
-  /usr/bin/python3 -B "$(dirname "$0")/orca_test.py" "$built" &
-pids+=($!)
-wait "$!"
+on_own_bus bash "$(dirname "$0")/../support/orca_session.sh" \
+  /usr/bin/python3 -B "$(dirname "$0")/orca_test.py" "$built"

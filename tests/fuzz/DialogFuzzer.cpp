@@ -78,9 +78,6 @@ enum Kind : uint8_t {
   kKindCount
 };
 
-// Z is the last key the game tells apart.
-constexpr int kKeyCount = static_cast<int>(Key::Z) + 1;
-
 // The ids of the nodes that offer an action, depth first: the buttons and the board's pegs.
 void CollectActionIds(const std::vector<AccessibleNode>& nodes, std::vector<int>& ids) {
   for (const AccessibleNode& node : nodes) {
@@ -154,7 +151,7 @@ bool Deliver(Reader& in, TestWindowHost& host, CZorvanDlg& dlg) {
     case kKey: {
       uint8_t key = 0;
       if (!in.Byte(&key) || !in.Byte(&flags)) return false;
-      host.PressKey(KeyPress{static_cast<Key>(key % kKeyCount), flags & 0x7});
+      host.PressKey(KeyPress{static_cast<Key>(key % platform::kKeyCount), flags & 0x7});
       return true;
     }
     case kAccessibleAction: {

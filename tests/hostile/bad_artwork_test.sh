@@ -93,11 +93,7 @@ run_case() {
       "$game_dir/zorvan" >"$launcher"
     chmod 755 "$launcher"
   fi
-  if ! start_game "$launcher"; then
-    fail "$setup: no window"
-    cat "$work/game.log"
-    return
-  fi
+  start_game "$launcher" "with $setup" || return
   geometry "$window"
   shoot_painted
   local strip

@@ -45,11 +45,7 @@ if ! read_layout "$layout_tool"; then
   fail "no layout from $layout_tool"
   finish
 fi
-if ! start_game "$prefix/bin/zorvan"; then
-  fail "no window from the installed game"
-  cat "$work/game.log"
-  finish
-fi
+start_game "$prefix/bin/zorvan" "from the installed game" || finish
 geometry "$window"
 click_on info
 if wait_for 10 test -s "$work/opened"; then

@@ -25,11 +25,7 @@ if [ -z "$(fc-list : family)" ] || [ -n "$(fc-list :lang=zh family)" ]; then
 fi
 
 start_xvfb
-if ! start_game "$zorvan"; then
-  fail "no window without a Chinese font"
-  cat "$work/game.log"
-  finish
-fi
+start_game "$zorvan" "without a Chinese font" || finish
 geometry "$window"
 shoot_painted
 # "  Zorvan - v1.0" stands left-aligned in the 30-pixel strip: its first 120 client pixels hold

@@ -48,11 +48,7 @@ check_translated() {
 
 check_runs() {
   local prefix=$1
-  if ! start_game "$prefix/bin/zorvan"; then
-    fail "no window from $prefix/bin/zorvan"
-    cat "$work/game.log"
-    return
-  fi
+  start_game "$prefix/bin/zorvan" "from $prefix/bin/zorvan" || return
   geometry "$window"
   shoot_painted
   # Client coordinates are window coordinates less the one-pixel frame.

@@ -180,10 +180,7 @@ check_installed_game() {
   if [ "$said" = "${no_display_message[zh_CN]}" ]; then pass "speaks Chinese in a Chinese session"; else fail "in Chinese: '$said'"; fi
 
   start_xvfb
-  if ! start_game /usr/games/zorvan; then
-    fail "no window from /usr/games/zorvan: $(cat "$work/game.log")"
-    return
-  fi
+  start_game /usr/games/zorvan "from /usr/games/zorvan" || return
   geometry "$window"
   # The title strip's tan and the window icon come from the pictures and icons beside the executable.
   if shoot_painted; then pass "artwork found: title strip tan"; else fail "title strip is $(pixel $((X + 401)) $((Y + 3)))"; fi

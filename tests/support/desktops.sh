@@ -104,12 +104,10 @@ locate_by_tan() {
 }
 
 # Starts the game on weston and waits for its title strip to show: $game is its process, and X
-# and Y where its window stands.
+# and Y where its window stands. Fails as start_game does when none shows.
 start_wayland_game() {
-  "$1" >"$work/game.log" 2>&1 &
-  game=$!
-  pids+=("$game")
-  wait_for 20 locate_by_tan
+  launch_game "$1"
+  wait_for 20 locate_by_tan || no_window "${2:-}"
 }
 
 
@@ -222,11 +220,9 @@ use_xwayland_clients() {
     [ -n "$found" ]
   }
   geometry() { eval "$(on_client timeout 5 xdotool getwindowgeometry --shell "$1")"; }
-  start_game() {
+  launch_game() {
     env DISPLAY="$client_display" XAUTHORITY="$client_xauthority" "$1" >"$work/game.log" 2>&1 &
     game=$!
     pids+=("$game")
-    wait_for 20 find_named '^Zorvan$' || return 1
-    window=$found
   }
 }

@@ -33,6 +33,15 @@ void PrintPalette() {
   for (const auto& [name, c] : palette) {
     std::printf("colour_%s %02X%02X%02X\n", name, c.red, c.green, c.blue);
   }
+  // What the title strip and the grounds wear while the desktop asks for high contrast.
+  const Look& look = LookFor(true);
+  const std::pair<const char*, Colour> highContrast[] = {
+      {"high_contrast_title_strip", look.titleBack},
+      {"high_contrast_ground", *look.ground},
+  };
+  for (const auto& [name, c] : highContrast) {
+    std::printf("colour_%s %02X%02X%02X\n", name, RedOf(c), GreenOf(c), BlueOf(c));
+  }
 }
 
 // A legal position of n disks in which disk `size` stands in `slot` of `peg`: the largest disks

@@ -30,8 +30,19 @@ fi
 work=$(mktemp -d)
 pids=()
 
+# Whether a process is still this script's child. The id of one that has ended and been reaped
+# goes to the next new process once the ids wrap, which on a busy machine is a matter of a minute,
+# and that process is no test's to stop.
+is_our_child() {
+  local stat
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  # The parent's id follows the state, after the name in parentheses, which may hold spaces.
+  read -r _ stat _ <<<"${stat##*) }"
+  [ "$stat" = "$$" ]
+}
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  local pid
+  for pid in "${pids[@]}"; do is_our_child "$pid" && kill "$pid" 2>/dev/null; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
@@ -91,16 +102,29 @@ find_named() {
 }
 
 # Starts the game from the given executable and waits for its window: $game is its process,
-# $window its window.
+# $window its window. When no window shows, the check fails, the second argument saying which
+# start it was, the game's output follows, and the call returns 1: "start_game ... || finish"
+# ends the test there, and the game is stopped by its id with the rest.
 game=""
 window=""
 start_game() {
+  launch_game "$1"
+  # The first GTK program on a fresh server is slow to start.
+  if ! wait_for 20 find_named '^Zorvan$'; then
+    no_window "${2:-}"
+    return 1
+  fi
+  window=$found
+}
+launch_game() {
   "$1" >"$work/game.log" 2>&1 &
   game=$!
   pids+=("$game")
-  # The first GTK program on a fresh server is slow to start.
-  wait_for 20 find_named '^Zorvan$' || return 1
-  window=$found
+}
+no_window() {
+  fail "the game shows no window${1:+ $1}"
+  cat "$work/game.log"
+  return 1
 }
 is_gone() { ! kill -0 "$game" 2>/dev/null; }
 # Waits up to the given seconds for the game to end; sets $status to its exit status, or to
@@ -111,6 +135,15 @@ end_status() {
     wait "$game"
     status=$?
   fi
+}
+
+# Runs a command on a session bus of its own (dbus-run-session) with the accessibility bridge on,
+# which the session turns off for the other tests; the bus is stopped by its id should the test
+# end first. Returns the command's status.
+on_own_bus() {
+  env -u NO_AT_BRIDGE dbus-run-session -- "$@" &
+  pids+=($!)
+  wait "$!"
 }
 
 # Sets X, Y, WIDTH and HEIGHT for a window.

@@ -22,11 +22,7 @@ if ! read_layout "$layout_tool"; then
   finish
 fi
 start_xvfb
-if ! start_game "$zorvan"; then
-  fail "no window titled Zorvan appeared"
-  cat "$work/game.log"
-  exit 1
-fi
+start_game "$zorvan" || finish
 
 about=""
 find_about() {

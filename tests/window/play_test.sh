@@ -80,11 +80,7 @@ disks_at() {
 }
 shot_of_window() { timeout 10 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/$1"; }
 
-if ! start_game "$zorvan"; then
-  fail "no window titled Zorvan appeared"
-  cat "$work/game.log"
-  finish
-fi
+start_game "$zorvan" || finish
 geometry "$window"
 
 # --- Info hands the help page beside the executable to the default browser, and the game goes
@@ -203,7 +199,7 @@ end_status 3
 if [ "$status" = 0 ]; then pass "Quit ends the game with status 0"; else fail "Quit: $status"; fi
 
 # --- The close button ends it from the game screen too.
-if start_game "$zorvan"; then
+if start_game "$zorvan" "for the close-button run"; then
   geometry "$window"
   if click_and_wait_change new_game level3 && click_on level3 && wait_for 3 on_game_screen; then
     click_on close
@@ -212,8 +208,6 @@ if start_game "$zorvan"; then
   else
     fail "the close-button run did not reach the game screen"
   fi
-else
-  fail "no window for the close-button run"
 fi
 
 finish

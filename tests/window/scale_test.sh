@@ -22,11 +22,7 @@ screen_height=800
 start_xvfb
 
 # --- The scale-1 title text, as a reference: client (8, 4) to (188, 26).
-if ! start_game "$zorvan"; then
-  fail "no window at scale 1"
-  cat "$work/game.log"
-  exit 1
-fi
+start_game "$zorvan" "at scale 1" || finish
 geometry "$window"
 shoot_painted
 convert "$work/shot.png" -crop "180x22+$((X + 1 + 8))+$((Y + 1 + 4))" +repage "$work/title1.png"
@@ -45,11 +41,7 @@ if [ "$desktop_kind" != x11 ]; then
       ;;
   esac
   export GDK_BACKEND=wayland WAYLAND_DEBUG=client
-  start_wayland_game "$zorvan" || {
-    fail "no window on $desktop_kind"
-    cat "$work/game.log"
-    exit 1
-  }
+  start_wayland_game "$zorvan" "on $desktop_kind" || finish
   # The tan of the strip starts inside the client; the outline is the first black a few device
   # pixels to its left and above, once the whole window has been shown: a fresh shot each try.
   outline_found() {
@@ -80,11 +72,7 @@ if [ "$desktop_kind" != x11 ]; then
   fi
 else
   export GDK_SCALE=2
-  start_game "$zorvan" || {
-    fail "no window at GDK_SCALE=2"
-    cat "$work/game.log"
-    exit 1
-  }
+  start_game "$zorvan" "at GDK_SCALE=2" || finish
   geometry "$window"
   if [ "$WIDTH" = 976 ] && [ "$HEIGHT" = 604 ]; then pass "976 x 604 device pixels at GDK_SCALE=2"; else fail "${WIDTH}x$HEIGHT at GDK_SCALE=2"; fi
   L=$X

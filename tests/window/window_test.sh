@@ -17,11 +17,7 @@ display_number=${DISPLAY#:}
 focus() { xdo windowfocus --sync "$window"; }
 
 # --- Size, place, frame, shape and title strip.
-if ! start_game "$zorvan"; then
-  fail "no window titled Zorvan appeared"
-  cat "$work/game.log"
-  exit 1
-fi
+start_game "$zorvan" || finish
 geometry "$window"
 if [ "$WIDTH" = 488 ] && [ "$HEIGHT" = 302 ]; then pass "488 x 302"; else fail "size ${WIDTH}x${HEIGHT}"; fi
 if [ "$X" = $(((1024 - 488) / 2)) ] && [ "$Y" = $(((768 - 302) / 2)) ]; then
@@ -108,10 +104,7 @@ if [ "$status" = 0 ]; then pass "Close in the system menu ends with status 0"; e
 
 # --- Keys that end the game, each within 2 seconds and with status 0.
 for key in Escape Return alt+F4; do
-  if ! start_game "$zorvan"; then
-    fail "no window for the $key run"
-    continue
-  fi
+  start_game "$zorvan" "for the $key run" || continue
   focus
   xdo key "$key"
   end_status 2

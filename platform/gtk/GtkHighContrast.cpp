@@ -1,0 +1,40 @@
+// Reads the GTK theme's name and tells a high-contrast one apart.
+#include "platform/gtk/GtkHighContrast.h"
+
+#include <string_view>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// The names GNOME's high-contrast switch gives the theme, dark text on light and light on dark.
+bool IsHighContrastTheme(GtkSettings* settings) {
+  gchar* name = nullptr;
+  g_object_get(settings, "gtk-theme-name", &name, nullptr);
+  const std::string_view theme = name != nullptr ? name : "";
+  const bool on = theme == "HighContrast" || theme == "HighContrastInverse";
+  g_free(name);
+  return on;
+}
+
+}  // namespace
+
+GtkHighContrast::GtkHighContrast(GtkWidget* widget, std::function<void(bool on)> changed)
+    : settings_(gtk_settings_get_for_screen(gtk_widget_get_screen(widget))),
+      changed_(std::move(changed)),
+      on_(IsHighContrastTheme(settings_)) {
+  g_signal_connect(settings_, "notify::gtk-theme-name", G_CALLBACK(&GtkHighContrast::OnThemeName),
+                   this);
+}
+
+GtkHighContrast::~GtkHighContrast() { g_signal_handlers_disconnect_by_data(settings_, this); }
+
+void GtkHighContrast::OnThemeName(GtkSettings* settings, GParamSpec*, gpointer self) {
+  auto* watch = static_cast<GtkHighContrast*>(self);
+  const bool on = IsHighContrastTheme(settings);
+  if (on == watch->on_) return;
+  watch->on_ = on;
+  watch->changed_(on);
+}
+
+}  // namespace platform
