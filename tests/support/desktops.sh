@@ -226,3 +226,20 @@ use_xwayland_clients() {
     pids+=("$game")
   }
 }
+
+# drag_title_strip for a game on Wayland: after the press, the steps wait for the game to ask the
+# compositor for the move, which the compositor starts where the pointer is when it gets the
+# request; motion before that would be lost to the move.
+wayland_drag_title_strip() {
+  local x0=$1 y0=$2 step asked
+  asked=$(grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/game.log")
+  move_asked() { [ "$(grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/game.log")" -gt "$asked" ]; }
+  xdo mousemove $((x0 + 200)) $((y0 + 15))
+  xdo mousedown 1
+  wait_for 3 move_asked
+  for step in 1 2 3 4 5; do
+    xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
+    sleep 0.05
+  done
+  xdo mouseup 1
+}

@@ -123,7 +123,7 @@ if [ "$above" = "1 FFFFFF" ]; then pass "the $rows rows above the window show th
 # --- A left drag in the title strip moves the window by the drag.
 x0=$X
 y0=$Y
-drag_title_strip "$x0" "$y0"
+if $on_wayland; then wayland_drag_title_strip "$x0" "$y0"; else drag_title_strip "$x0" "$y0"; fi
 moved() { where && [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]; }
 if wait_for 3 moved; then pass "dragging the title strip moves the window"; else fail "window at $X,$Y after a drag of 50,40 from $x0,$y0"; fi
 
@@ -190,20 +190,42 @@ open_menu_for_keys() {
   ! $on_wayland || wait_for 3 configured
 }
 
+# What changed on the screen since the shot before the About box: the box as the compositor shows
+# it, its shadow and all.
+changed_box() {
+  convert "$work/before-about.png" "$work/shot.png" -compose difference -composite \
+    -colorspace gray -threshold 1% -format %@ info: 2>/dev/null
+}
+# Sets BOX_X, BOX_Y, BOX_W and BOX_H to it from a fresh shot, once it is wider than a menu.
+box_shows() {
+  local box
+  shoot || return 1
+  box=$(changed_box)
+  [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  BOX_W=${BASH_REMATCH[1]}
+  BOX_H=${BASH_REMATCH[2]}
+  BOX_X=${BASH_REMATCH[3]}
+  BOX_Y=${BASH_REMATCH[4]}
+  [ "$BOX_W" -gt 300 ]
+}
+where
+shoot
+cp "$work/shot.png" "$work/before-about.png"
+
 case "$desktop_kind" in
   openbox | mutter-x11 | kwin-x11)
-    # --- The About box: modal, transient for the game, centred on it.
+    # --- The About box: modal, transient for the game, centred on it, and on the screen.
     about=""
     find_about() {
       find_named '^关于 Zorvan$' || return 1
       about=$found
     }
-    where
     gx=$X
     gy=$Y
     open_menu_for_keys
     xdo key a
     if wait_for 5 find_about; then
+      if wait_for 3 box_shows; then pass "the About box shows"; else fail "no About box on the screen ($(changed_box))"; fi
       props=$(on_client xprop -id "$about" WM_TRANSIENT_FOR _NET_WM_STATE)
       if [[ "$props" == *"window id # $(printf '0x%x' "$window")"* && "$props" == *_NET_WM_STATE_MODAL* ]]; then
         pass "the About box is modal and transient for the game"
@@ -223,7 +245,7 @@ case "$desktop_kind" in
         [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
       }
       if wait_for 3 about_centred; then pass "the About box is centred on the game"; else fail "About box off centre by $dx,$dy"; fi
-      [ -n "${ABOUT_SHOT:-}" ] && shoot && cp "$work/shot.png" "$ABOUT_SHOT"
+      [ -n "${ABOUT_SHOT:-}" ] && cp "$work/shot.png" "$ABOUT_SHOT"
       about_gone() { ! find_named '^关于 Zorvan$'; }
       xdo key Escape
       if wait_for 3 about_gone; then pass "Escape closes the About box"; else fail "the About box stayed"; fi
@@ -236,31 +258,20 @@ case "$desktop_kind" in
     toplevels() { grep -c 'xdg_wm_base@[0-9]*\.get_xdg_surface' "$work/game.log"; }
     parents() { grep -c 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@[0-9]*)' "$work/game.log"; }
     before=$(parents)
-    where
-    shoot
-    cp "$work/shot.png" "$work/before-about.png"
     open_menu_for_keys
     xdo key a
     parented() { [ "$(parents)" -gt "$before" ]; }
     if wait_for 5 parented; then pass "the About box is transient for the game"; else fail "no About box with the game as its parent ($(toplevels) surfaces)"; fi
     if [ "$desktop_kind" != wayland ]; then
-      # A Wayland client has no say where its toplevels stand: the compositor places the box.
-      # Where it did shows in what changed on the screen, its shadow and all: centred across the
-      # game within the shadow's spread, and over the game from top to bottom (mutter puts a
-      # dialog a third of the way down, kwin in the middle).
-      changed_box() {
-        convert "$work/before-about.png" "$work/shot.png" -compose difference -composite \
-          -colorspace gray -threshold 1% -format %@ info: 2>/dev/null
-      }
+      # A Wayland client has no say where its toplevels stand: the compositor places the box,
+      # centred across the game within the shadow's spread, and over the game from top to bottom
+      # (mutter puts a dialog a third of the way down, kwin in the middle).
       about_centred() {
-        local box
-        shoot || return 1
-        box=$(changed_box)
-        [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-        dx=$((BASH_REMATCH[3] + BASH_REMATCH[1] / 2 - X - 244))
-        top=$((BASH_REMATCH[4] - Y))
-        bottom=$((top + BASH_REMATCH[2]))
-        [ "${BASH_REMATCH[1]}" -gt 100 ] && [ "${dx#-}" -le 8 ] && [ "$top" -gt 0 ] && [ "$bottom" -lt 302 ]
+        box_shows || return 1
+        dx=$((BOX_X + BOX_W / 2 - X - 244))
+        top=$((BOX_Y - Y))
+        bottom=$((top + BOX_H))
+        [ "${dx#-}" -le 8 ] && [ "$top" -gt 0 ] && [ "$bottom" -lt 302 ]
       }
       if wait_for 3 about_centred; then
         pass "the About box stands centred across the game, from $top to $bottom of its 302 rows"
