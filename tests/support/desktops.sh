@@ -227,16 +227,17 @@ use_xwayland_clients() {
   }
 }
 
-# drag_title_strip for a game on Wayland: after the press, the steps wait for the game to ask the
-# compositor for the move, which the compositor starts where the pointer is when it gets the
-# request; motion before that would be lost to the move.
+# drag_title_strip for a game on Wayland: after the press, the steps wait for the compositor to
+# begin the move, which it does where the pointer is then, so that motion before it would be lost
+# to the move. The game's request may wait in its queue, but the compositor takes the pointer
+# from the window as the move begins: its leave shows in the game's log.
 wayland_drag_title_strip() {
-  local x0=$1 y0=$2 step asked
-  asked=$(grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/game.log")
-  move_asked() { [ "$(grep -c 'xdg_toplevel@[0-9]*\.move(' "$work/game.log")" -gt "$asked" ]; }
+  local x0=$1 y0=$2 step left
+  left=$(grep -c 'wl_pointer@[0-9]*\.leave(' "$work/game.log")
+  move_begun() { [ "$(grep -c 'wl_pointer@[0-9]*\.leave(' "$work/game.log")" -gt "$left" ]; }
   xdo mousemove $((x0 + 200)) $((y0 + 15))
   xdo mousedown 1
-  wait_for 3 move_asked
+  wait_for 3 move_begun
   for step in 1 2 3 4 5; do
     xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
     sleep 0.05

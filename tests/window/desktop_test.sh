@@ -123,7 +123,12 @@ if [ "$above" = "1 FFFFFF" ]; then pass "the $rows rows above the window show th
 # --- A left drag in the title strip moves the window by the drag.
 x0=$X
 y0=$Y
-if $on_wayland; then wayland_drag_title_strip "$x0" "$y0"; else drag_title_strip "$x0" "$y0"; fi
+# weston and kwin begin the move when they read the game's request; mutter, which says nothing to
+# the game as it begins, from the press.
+case "$desktop_kind" in
+  wayland | kwin-wayland) wayland_drag_title_strip "$x0" "$y0" ;;
+  *) drag_title_strip "$x0" "$y0" ;;
+esac
 moved() { where && [ "$X" = $((x0 + 50)) ] && [ "$Y" = $((y0 + 40)) ]; }
 if wait_for 3 moved; then pass "dragging the title strip moves the window"; else fail "window at $X,$Y after a drag of 50,40 from $x0,$y0"; fi
 
