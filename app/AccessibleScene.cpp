@@ -1,8 +1,10 @@
-// The active screen described for assistive technology: its buttons by name, the board as three
-// pegs named with their disks, actions coming back, and what is announced.
-#include <string>
+// The description of the active screen and its ids behind AccessibleScene.h.
+#include "app/AccessibleScene.h"
 
-#include "app/CZorvanDlg.h"
+#include <string>
+#include <utility>
+
+#include "app/Commentary.h"
 #include "app/SpokenTexts.h"
 
 namespace {
@@ -20,10 +22,13 @@ enum AccessibleId : int {
   kQuitId,
   kBoardId,
   kFirstPegId = 10,
+  kHandId = kFirstPegId + kPegCount,
   kFirstLevelId = 20,
 };
 
-std::u16string ButtonName(int id) {
+}  // namespace
+
+std::u16string AccessibleScene::ButtonName(int id) const {
   switch (id) {
     case kCloseId:
       return spoken::Close();
@@ -38,45 +43,47 @@ std::u16string ButtonName(int id) {
     case kQuitId:
       return spoken::Quit();
     default:
-      return spoken::Level(id - kFirstLevelId + CZorvanDlg::kFewestDisks);
+      return spoken::Level(id - kFirstLevelId + controls_.firstLevelDisks);
   }
 }
 
-}  // namespace
-
-int CZorvanDlg::AccessibleIdOf(const ATControl* control) const {
-  if (control == m_pCloseButton.get()) return kCloseId;
-  if (control == m_pBackButton.get()) return kBackId;
-  if (control == m_pAutoSolveButton.get()) return kAutoSolveId;
-  if (control == m_pNewGameButton.get()) return kNewGameId;
-  if (control == m_pInfoButton.get()) return kInfoId;
-  if (control == m_pQuitButton.get()) return kQuitId;
-  if (control == m_pBoard.get()) return kBoardId;
-  for (int i = 0; i < kLevelCount; ++i) {
-    if (control == m_pLevelButtons[static_cast<size_t>(i)].get()) return kFirstLevelId + i;
+int AccessibleScene::IdOf(const ATControl* control) const {
+  const Controls& c = controls_;
+  if (control == c.close) return kCloseId;
+  if (control == c.back) return kBackId;
+  if (control == c.autoSolve) return kAutoSolveId;
+  if (control == c.newGame) return kNewGameId;
+  if (control == c.info) return kInfoId;
+  if (control == c.quit) return kQuitId;
+  if (control == c.board) return kBoardId;
+  for (size_t i = 0; i < c.levels.size(); ++i) {
+    if (control == c.levels[i]) return kFirstLevelId + static_cast<int>(i);
   }
   return 0;
 }
 
-ATControl* CZorvanDlg::ControlOfAccessibleId(int id) const {
-  for (ATControl* stop : m_Focus.Stops()) {
-    if (AccessibleIdOf(stop) == id) return stop;
+ATControl* AccessibleScene::ControlOf(int id, const FocusChain& focus) const {
+  for (ATControl* stop : focus.Stops()) {
+    if (IdOf(stop) == id) return stop;
   }
   return nullptr;
 }
 
-std::vector<AccessibleNode> CZorvanDlg::DescribeAccessible() const {
+int32_t AccessibleScene::PegOf(int id) {
+  return id >= kFirstPegId && id < kFirstPegId + kPegCount ? id - kFirstPegId : -1;
+}
+
+std::vector<AccessibleNode> AccessibleScene::Describe(const FocusChain& focus) const {
   std::vector<AccessibleNode> nodes;
-  if (m_pActiveScreen == nullptr) return nodes;
   // A screen reader follows the focus from the moment a screen shows, drawn or not.
-  const ATControl* focused = m_Focus.Target();
-  for (const ATControl* stop : m_Focus.Stops()) {
-    if (stop == m_pBoard.get()) {
-      nodes.push_back(DescribeBoard());
+  const ATControl* focused = focus.Target();
+  for (const ATControl* stop : focus.Stops()) {
+    if (stop == controls_.board) {
+      nodes.push_back(DescribeBoard(focus));
       continue;
     }
     AccessibleNode button;
-    button.id = AccessibleIdOf(stop);
+    button.id = IdOf(stop);
     button.role = AccessibleRole::PushButton;
     button.name = ButtonName(button.id);
     button.rect = stop->AbsoluteRect();
@@ -88,26 +95,20 @@ std::vector<AccessibleNode> CZorvanDlg::DescribeAccessible() const {
   return nodes;
 }
 
-AccessibleNode CZorvanDlg::DescribeBoard() const {
-  const ZorvanContainer& board = *m_pBoard;
+AccessibleNode AccessibleScene::DescribeBoard(const FocusChain& focus) const {
+  const ZorvanContainer& board = *controls_.board;
   AccessibleNode panel;
   panel.id = kBoardId;
   panel.role = AccessibleRole::Panel;
   panel.name = spoken::Board();
   panel.rect = board.AbsoluteRect();
-  const bool boardFocused = m_Focus.Target() == &board;
+  const bool boardFocused = focus.Target() == &board;
   const int32_t columnWidth = (board.Right - board.Left) / kPegCount;
   for (int32_t peg = 0; peg < kPegCount; ++peg) {
     AccessibleNode node;
     node.id = kFirstPegId + peg;
     node.role = AccessibleRole::ListItem;
-    // From the bottom; a lifted disk is in the hand, not on its peg.
-    const auto& slots = board.State->Pegs[static_cast<size_t>(peg)];
-    size_t standing = 0;
-    while (standing < slots.size() && slots[standing] != 0) ++standing;
-    if (board.HeldDisk() != nullptr && peg == board.HeldFromPeg()) --standing;
-    node.name = spoken::Peg(peg + 1, static_cast<int32_t>(standing),
-                            standing == 0 ? 0 : slots[standing - 1]);
+    node.name = PegName(board, peg);
     const Rect area = panel.rect;
     node.rect = Rect{area.left + peg * columnWidth, area.top, area.left + (peg + 1) * columnWidth,
                      area.bottom};
@@ -116,32 +117,14 @@ AccessibleNode CZorvanDlg::DescribeBoard() const {
     node.activatable = true;
     panel.children.push_back(std::move(node));
   }
+  // The disk in hand from the press or the lift on, where it is drawn.
+  if (!board.InHand().Empty()) {
+    AccessibleNode hand;
+    hand.id = kHandId;
+    hand.role = AccessibleRole::ListItem;
+    hand.name = HandName(board);
+    hand.rect = board.InHand().DraggedDisk->AbsoluteRect();
+    panel.children.push_back(std::move(hand));
+  }
   return panel;
-}
-
-void CZorvanDlg::OnAccessibleAction(int id) {
-  // A screen reader's action moves on as a key does: the next screen's focus shows at once.
-  if (!m_KeyboardLast) {
-    m_KeyboardLast = true;
-    RefreshLooks();
-  }
-  if (id >= kFirstPegId && id < kFirstPegId + kPegCount && m_pActiveScreen == m_pGameScreen.get()) {
-    // A peg's action is what choosing it and pressing Space do.
-    m_pBoard->ChoosePeg(id - kFirstPegId);
-    LiftOrDropOnBoard();
-  } else if (ATControl* control = ControlOfAccessibleId(id);
-             control != nullptr && control != m_pBoard.get()) {
-    Activate(control);
-  }
-  SceneChanged();
-}
-
-void CZorvanDlg::SceneChanged() {
-  const bool solved = m_pBoard->IsSolved();
-  if (solved && !m_BoardWasSolved && m_pActiveScreen == m_pGameScreen.get()) {
-    const int32_t disks = m_pBoard->State->DiskCount;
-    m_pHost->Announce(spoken::Solved(m_pBoard->MovesMade(), (int32_t{1} << disks) - 1));
-  }
-  m_BoardWasSolved = solved;
-  m_pHost->AccessibleTreeChanged();
 }

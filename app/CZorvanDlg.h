@@ -1,37 +1,35 @@
-// The main window: root of the scene, its frame and shape, back-buffered painting, and input
-// forwarded to the active screen.
+// The main window: root of the scene and owner of every control, its frame, shape and
+// back-buffered painting, input forwarded to the active screen, the game's commands, the screens
+// as records, and the one place that says what came of the board's operations.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/AccessibleScene.h"
+#include "app/FocusLooks.h"
+#include "app/GameCommands.h"
+#include "app/KeyboardInput.h"
+#include "app/SceneParts.h"
+#include "app/ScreenRecord.h"
 #include "app/ShippedFiles.h"
 #include "board/Look.h"
 #include "board/ZorvanContainer.h"
 #include "platform/DrawingContext.h"
-#include "platform/Font.h"
 #include "platform/WindowHost.h"
-#include "scene/ATCImageImage.h"
 #include "scene/ATControl.h"
 #include "scene/ATControlContainer.h"
-#include "scene/ATImageControl.h"
-#include "scene/FocusChain.h"
 #include "scene/PictureSource.h"
 
-class CZorvanDlg : public platform::WindowClient {
+// The scene's parts are the dialog's own members, through its base.
+class CZorvanDlg : public platform::WindowClient, public GameCommands, public SceneParts {
  public:
   static constexpr int kStepTimerId = 100;
   static constexpr int kStepTimerPeriodMs = 50;
-  // The title strip's height; the top rows of the client move the window on every screen.
-  static constexpr int32_t kTitleHeight = 30;
-  static constexpr int kLevelCount = 10;
-  // Level button i starts a game of i + kFewestDisks disks.
-  static constexpr int32_t kFewestDisks = 3;
   // The frame around the client: the outline left and top; right and bottom the outline and the
   // column and row the window's rounded shape leaves out.
   static constexpr platform::Insets kFrame{1, 1, 2, 2};
@@ -54,8 +52,10 @@ class CZorvanDlg : public platform::WindowClient {
   void OnNcPaint(platform::DrawingContext& windowDC, const Rect& outer) override;
   void OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox) override;
   void OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) override;
-  void OnNcMouseMove(Point screen) override;
-  platform::HitTestResult OnNcHitTest(Point screen) override;
+  void OnNcMouseMove(Point client) override;
+  platform::HitTestResult OnNcHitTest(Point client) override;
+  // A mouse drag ends where the pointer went: a popup, a box or another program.
+  void OnCaptureLost() override;
   void OnTimer(int id) override;
   bool OnSysCommand(int id) override;
   void OnOK() override;
@@ -75,17 +75,18 @@ class CZorvanDlg : public platform::WindowClient {
 
   // The game's commands, whichever input asks: the buttons' handlers below, the keys and the
   // assistive technology's actions all come here, and the board decides what may happen now.
-  void NewGame();
+  void NewGame() override;
   // A game of disks disks, on the game screen.
   void ChooseLevel(int32_t disks);
   void BackToMenu();
   void AutoSolve();
   // Takes back the player's latest move on the game screen, unless a disk is held or playing.
-  void Undo();
-  void Help();
-  void Quit();
+  void Undo() override;
+  void Help() override;
+  void Quit() override;
 
-  // The buttons' handlers; sender is the control that raised the event.
+  // The buttons' handlers, which AttachCommands binds; sender is the control that raised the
+  // event.
   void OnQuit(ATObject* sender, ATMouseEventArgs* args);
   void OnAutoSolve(ATObject* sender, ATMouseEventArgs* args);
   void OnButtonHover(ATObject* sender, ATMouseEventArgs* args);
@@ -106,58 +107,62 @@ class CZorvanDlg : public platform::WindowClient {
   std::vector<ATControl*> FocusStops(const ATControlContainer* screen) const;
 
   // The control whose keyboard focus shows on the active screen; null until a key shows it.
-  const ATControl* Focused() const { return m_Focus.Focused(); }
+  const ATControl* Focused() const { return m_Looks.Focused(); }
   // Where the focus is, shown or not: what a screen reader presents as focused.
-  const ATControl* FocusTarget() const { return m_Focus.Target(); }
+  const ATControl* FocusTarget() const { return m_Looks.Target(); }
   // Every control by the name the tests and the layout tool use: "title_bar", "close", "back",
   // "bar", "separator", "background", "board", "auto_solve", "menu_background", "new_game",
   // "info", "quit", then "level3" to "level12".
   std::vector<std::pair<std::string, ATControl*>> NamedControls() const;
+  // One of those by its name; null for a name no control has.
+  ATControl* Control(std::string_view name) const;
+  // What the window shows: the active screen, and its record's id ("menu", "levels", "game").
+  const ATControlContainer* ActiveScreen() const { return m_pActiveScreen; }
+  std::string_view ActiveScreenId() const;
+  // The game as it stands, to look at.
+  const ZorvanContainer& Board() const { return *m_pBoard; }
 
-  // The dialog owns the whole scene through these members: every control is owned here and
-  // lent to the screens it stands on, the board owns its disk pieces. Declared so that the
-  // screens go first when the dialog ends, then the controls, then the fonts and images.
-  std::unique_ptr<platform::DrawingContext> m_pMemDC;  // the back buffer, client-sized
-  std::optional<platform::WindowShape> m_WindowRgn;    // the shape last given to the window
-
-  std::unique_ptr<ATCImageImage> m_pCloseImage;
-  std::unique_ptr<ATCImageImage> m_pButtonNormalImage;
-  std::unique_ptr<ATCImageImage> m_pButtonHoverImage;
-  std::unique_ptr<ATCImageImage> m_pBarImage;
-  std::unique_ptr<ATCImageImage> m_pBackgroundImage;
-  std::unique_ptr<ATCImageImage> m_pAutoSolveImage;
-  std::unique_ptr<ATCImageImage> m_pMenuBackgroundImage;
-
-  std::unique_ptr<platform::Font> m_pTitleFont;
-  std::unique_ptr<platform::Font> m_pMenuFont;
-  std::unique_ptr<platform::Font> m_pLevelFont;
-
-  std::unique_ptr<ATControl> m_pTitleBar;
-  std::unique_ptr<ATImageControl> m_pCloseButton;
-  std::unique_ptr<ATImageControl> m_pBackButton;
-  std::unique_ptr<ATImageControl> m_pBarControl;
-  std::unique_ptr<ATControl> m_pSeparator;
-  std::unique_ptr<ATImageControl> m_pBackgroundControl;
-  std::unique_ptr<ZorvanContainer> m_pBoard;
-  std::unique_ptr<ATImageControl> m_pAutoSolveButton;
-  std::unique_ptr<ATImageControl> m_pMenuBackgroundControl;
-  std::unique_ptr<ATImageControl> m_pNewGameButton;
-  std::unique_ptr<ATImageControl> m_pInfoButton;
-  std::unique_ptr<ATImageControl> m_pQuitButton;
-  std::array<std::unique_ptr<ATImageControl>, kLevelCount> m_pLevelButtons;
-
-  std::unique_ptr<ATControlContainer> m_pGameScreen;
-  std::unique_ptr<ATControlContainer> m_pMenuScreen;
-  std::unique_ptr<ATControlContainer> m_pLevelScreen;
-  ATControlContainer* m_pActiveScreen = nullptr;  // one of the screens above
+  // The back buffer, client-sized; the scene it shows is owned by SceneParts.
+  std::unique_ptr<platform::DrawingContext> m_pMemDC;
+  ATControlContainer* m_pActiveScreen = nullptr;  // one of the three screens
 
  private:
-  FocusChain m_Focus;  // the active screen's stops; lends its controls
-  // The keys or a screen reader's action, not the pointer, were used last.
-  bool m_KeyboardLast = false;
+  // GameCommands
+  void ActivateFocused() override;
+  void FocusChanged(const ATControl* before) override;
+  // The one place that says what came of a board operation, whichever input asked, and updates
+  // the description to match.
+  void Report(const Outcome& outcome) override;
+
+  // Binds the buttons' handlers above to the built scene's buttons.
+  void AttachCommands();
+  // A screen reader has read New Game out as the window opened, so its user's first key acts on
+  // it; anyone else sees the focus at the first key. Asked at that key, not at start, so a start
+  // without a reader spends nothing on the question.
+  void RevealForReaderAtFirstKey();
+  // As a click: the control's Click list with the pointer at its centre.
+  void Activate(ATControl* control);
+  // Lifts or drops on the chosen peg, and says what came of it.
+  void LiftOrDropOnBoard();
+  // Tells the host the description changed, and announces a game just solved.
+  void SceneChanged();
+  // The help page would not open: a box says so and where the page is.
+  void ShowHelpMissing();
+
+  // One record per screen, in the order BuildScene makes them; the game screen's first.
+  std::vector<ScreenRecord> m_Screens;
+  const ScreenRecord& RecordOf(const ATControlContainer* screen) const;
+  bool OnGameScreen() const;
+
+  platform::WindowHost* m_pHost;
+  FocusLooks m_Looks;  // the active screen's stops; lends its controls
+  AccessibleScene m_Accessible;
+  KeyboardInput m_Keyboard{*this, m_Looks};
   // The first screen has seen no key and no change yet.
   bool m_FirstScreenUntouched = false;
   bool m_BoardWasSolved = false;  // the position was solved when last looked at
+  // The colours the scene wears; lives as long as the program.
+  const Look* m_pLook = &LookFor(false);
 
   const std::vector<std::string> m_IconFiles;  // the window's icon
   const std::string m_HelpAddress;             // empty when unknown
@@ -165,52 +170,4 @@ class CZorvanDlg : public platform::WindowClient {
   const std::string m_AboutIcon;               // empty when unknown
 
   const std::unique_ptr<PictureSource> m_pPictures;
-  // The scene, in the order BuildScene calls them; screen is the client area at the origin.
-  // What several screens stand on: the title strip, the close and back buttons, the menu
-  // background, the button faces and the title font.
-  void BuildSharedControls(const Rect& screen);
-  // The bar, the separator, the board and the auto-solve button, on the game screen.
-  void BuildGameScreen(const Rect& screen);
-  // The main menu's column of three buttons.
-  void BuildMenuScreen(const Rect& screen);
-  // The level-select grid: ten half-size buttons in two columns, and the back button.
-  void BuildLevelScreen(const Rect& screen);
-
-  // Keyboard play (KeyboardInput.cpp).
-  bool DoShortcut(const platform::KeyPress& key);
-  void DoNavigationKey(const platform::KeyPress& key);
-  void DoBoardKey(const platform::KeyPress& key);
-  // The first key on a screen whose focus is hidden only shows it; true when it did.
-  bool RevealFocus();
-  // A screen reader has read New Game out as the window opened, so its user's first key acts on
-  // it; anyone else sees the focus at the first key. Asked at that key, not at start, so a start
-  // without a reader spends nothing on the question.
-  void RevealForReaderAtFirstKey();
-  // Space on the focused stop: a click on a button, lift or drop on the board.
-  void ActivateFocused();
-  void Activate(ATControl* control);
-  // Lifts or drops on the chosen peg, and says what came of it.
-  void LiftOrDropOnBoard();
-  // What follows a change of focus: the hover looks, the ring's repaint, the board's marker.
-  void FocusChanged(const ATControl* before);
-  // The text buttons of the active screen look hovered where the last used device says.
-  void RefreshLooks();
-  void UsePointer();
-  bool HasHoverLook(const ATControl* control) const;
-  void PaintFocusRing();
-
-  // Assistive technology (AccessibleScene.cpp).
-  int AccessibleIdOf(const ATControl* control) const;
-  ATControl* ControlOfAccessibleId(int id) const;
-  platform::AccessibleNode DescribeBoard() const;
-  // Tells the host the description changed, and announces a game just solved.
-  void SceneChanged();
-  // The help page would not open: a box says so and where the page is.
-  void ShowHelpMissing();
-
-  // The colours the scene wears (SceneLook.cpp); lives as long as the program.
-  const Look* m_pLook = &LookFor(false);
-  void ApplyLook();
-
-  platform::WindowHost* m_pHost;
 };

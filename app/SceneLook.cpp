@@ -1,5 +1,8 @@
-// Dresses the scene in the game's own look or the high-contrast one, as the desktop asks.
-#include "app/CZorvanDlg.h"
+// What SceneLook.h dresses: the title strip, the grounds, the picture buttons and the board.
+#include "app/SceneLook.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -21,26 +24,18 @@ void ShowButtonAs(ATImageControl* button, ATImage* picture, const Look& look,
 
 }  // namespace
 
-void CZorvanDlg::OnHighContrast(bool on) {
-  const Look* look = &LookFor(on);
-  if (look == m_pLook) return;
-  m_pLook = look;
-  if (!m_pTitleBar) return;
-  ApplyLook();
-  m_pHost->Invalidate();
-}
-
-void CZorvanDlg::ApplyLook() {
-  const Look& look = *m_pLook;
-  m_pTitleBar->BackColor = look.titleBack;
-  m_pTitleBar->TextColor = look.titleText;
-  m_pSeparator->BackColor = look.separator;
-  ShowPictureOr(m_pBarControl.get(), m_pBarImage.get(), look.ground);
-  ShowPictureOr(m_pBackgroundControl.get(), m_pBackgroundImage.get(), look.ground);
-  ShowPictureOr(m_pMenuBackgroundControl.get(), m_pMenuBackgroundImage.get(), look.ground);
+void DressScene(SceneParts& scene, const Look& look) {
+  scene.m_pTitleBar->BackColor = look.titleBack;
+  scene.m_pTitleBar->TextColor = look.titleText;
+  scene.m_pSeparator->BackColor = look.separator;
+  ShowPictureOr(scene.m_pBarControl.get(), scene.m_pBarImage.get(), look.ground);
+  ShowPictureOr(scene.m_pBackgroundControl.get(), scene.m_pBackgroundImage.get(), look.ground);
+  ShowPictureOr(scene.m_pMenuBackgroundControl.get(), scene.m_pMenuBackgroundImage.get(),
+                look.ground);
   // The names the pictures carry drawn in.
-  ShowButtonAs(m_pCloseButton.get(), m_pCloseImage.get(), look, u"×", m_pMenuFont.get());
-  ShowButtonAs(m_pAutoSolveButton.get(), m_pAutoSolveImage.get(), look, u"自动求解 Auto",
-               m_pTitleFont.get());
-  m_pBoard->SetLook(look);
+  ShowButtonAs(scene.m_pCloseButton.get(), scene.m_pCloseImage.get(), look, u"×",
+               scene.m_pMenuFont.get());
+  ShowButtonAs(scene.m_pAutoSolveButton.get(), scene.m_pAutoSolveImage.get(), look,
+               u"自动求解 Auto", scene.m_pTitleFont.get());
+  scene.m_pBoard->SetLook(look);
 }

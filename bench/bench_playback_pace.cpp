@@ -46,8 +46,9 @@ class PaceProbe : public platform::WindowClient {
   void OnMouse(platform::MouseMessage message, int32_t flags, int32_t x, int32_t y) override {
     dlg_.OnMouse(message, flags, x, y);
   }
-  void OnNcMouseMove(Point screen) override { dlg_.OnNcMouseMove(screen); }
-  platform::HitTestResult OnNcHitTest(Point screen) override { return dlg_.OnNcHitTest(screen); }
+  void OnNcMouseMove(Point client) override { dlg_.OnNcMouseMove(client); }
+  platform::HitTestResult OnNcHitTest(Point client) override { return dlg_.OnNcHitTest(client); }
+  void OnCaptureLost() override { dlg_.OnCaptureLost(); }
   bool OnSysCommand(int id) override { return dlg_.OnSysCommand(id); }
   void OnOK() override { dlg_.OnOK(); }
   void OnCancel() override { dlg_.OnCancel(); }

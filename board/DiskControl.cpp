@@ -4,7 +4,7 @@
 #include "board/Palette.h"
 #include "platform/DrawingContext.h"
 
-Colour DiskColour(int32_t index) { return ToColour(facts::DiskColour(index + 1)); }
+Colour PieceColour(int32_t index) { return ToColour(facts::DiskColour(index + 1)); }
 
 DiskControl::DiskControl() : ATControl(Rect{}) {}
 

@@ -8,7 +8,7 @@
 #include "scene/ATControl.h"
 
 // The piece of disk index (0 is the smallest): the shared disk colour of size index + 1.
-Colour DiskColour(int32_t index);
+Colour PieceColour(int32_t index);
 
 class DiskControl : public ATControl {
  public:

@@ -11,7 +11,6 @@ class MoveHistory {
   void Record(const PegMove& move) { moves_.push_back(move); }
   // Lets the storage go too: nothing of a game outlives it.
   void Clear() { moves_ = std::vector<PegMove>(); }
-  bool Empty() const { return moves_.empty(); }
   // The move that takes the latest one back, which leaves the history; none when it is empty.
   std::optional<PegMove> TakeBack() {
     if (moves_.empty()) return std::nullopt;

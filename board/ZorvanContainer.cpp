@@ -1,13 +1,28 @@
-// Board geometry, peg painting, drag and drop of the top disks, and playback of planned moves.
+// The board as a control: its geometry, the pieces placed, the pegs and the keys' marker
+// painted, and the pointer's messages turned into the play's operations.
 #include "board/ZorvanContainer.h"
 
 #include <utility>
 
+#include "board/Palette.h"
 #include "platform/DrawingContext.h"
+#include "platform/MouseFlags.h"
 
 namespace {
 
 constexpr int kPegWidth = 7;
+// The separator's yellow: the keys' mark wears the game screen's one accent colour.
+constexpr Colour kMarkerColour = ToColour(facts::kSeparatorYellow);
+constexpr Colour kMarkerEdge = Rgb(0, 0, 0);
+constexpr int32_t kMarkerHalfWidth = 22;
+// Below the pegs' base, in the strip the disks never reach.
+constexpr int32_t kMarkerGap = 6;
+constexpr int32_t kMarkerHeight = 8;
+
+// The flag of the button that holds a mouse drag.
+int32_t ButtonOf(Holder holder) {
+  return holder == Holder::LeftButton ? kMouseLeftButton : kMouseRightButton;
+}
 
 }  // namespace
 
@@ -17,10 +32,7 @@ ZorvanContainer::ZorvanContainer(int32_t left, int32_t top, int32_t right, int32
       RequestRepaint(std::move(requestRepaint)) {}
 
 void ZorvanContainer::StartGame(int32_t n) {
-  DraggedDisk = nullptr;
-  DragFromPeg = -1;
-  heldDisk_ = nullptr;
-  heldFromPeg_ = -1;
+  hand_ = Hand{};
   keyPeg_ = 0;
   history_.Clear();
   movesMade_ = 0;
@@ -34,7 +46,7 @@ void ZorvanContainer::StartGame(int32_t n) {
   Disks.assign(static_cast<size_t>(n), nullptr);
   for (int32_t i = 0; i < n; ++i) {
     auto piece = std::make_unique<DiskControl>();
-    piece->BackColor = DiskColour(i);
+    piece->BackColor = PieceColour(i);
     piece->DrawBackground = true;
     piece->Edge = look_->diskEdge;
     Disks[i] = piece.get();
@@ -77,7 +89,18 @@ void ZorvanContainer::PlaceDisks() {
       y -= DiskHeight;
     }
   }
-  if (heldDisk_ != nullptr) PlaceHeldDisk();
+  if (hand_.ByKeys()) PlaceHeldDisk();
+}
+
+void ZorvanContainer::PlaceHeldDisk() {
+  const int32_t x = PegBase[static_cast<size_t>(keyPeg_)].x;
+  DiskControl* piece = hand_.DraggedDisk;
+  piece->CenterX = x;
+  piece->CenterY = DiskHeight / 2;
+  piece->Left = x - piece->Width / 2;
+  piece->Right = x + piece->Width / 2;
+  piece->Top = 0;
+  piece->Bottom = 2 * (DiskHeight / 2);
 }
 
 void ZorvanContainer::InvalidateBoard() {
@@ -87,34 +110,6 @@ void ZorvanContainer::InvalidateBoard() {
 void ZorvanContainer::InvalidateArea(const Rect& rect) {
   const Rect area = IntersectRect(rect, AbsoluteRect());
   if (RequestRepaint && !area.IsEmpty()) RequestRepaint(area);
-}
-
-ZorvanContainer::Interaction ZorvanContainer::CurrentInteraction() const {
-  if (AutoSolving) return Interaction::Playback;
-  if (DraggedDisk != nullptr) return Interaction::MouseDrag;
-  if (heldDisk_ != nullptr) return Interaction::KeyLift;
-  return Interaction::Idle;
-}
-
-void ZorvanContainer::StartAutoSolve() {
-  CancelHeld();
-  history_.Clear();
-  AutoSolving = true;
-  MoveQueue.clear();
-  State->Solve(MoveQueue);
-}
-
-bool ZorvanContainer::StepAutoSolve() {
-  if (!AutoSolving) return false;
-  if (MoveQueue.empty()) {
-    AutoSolving = false;
-    return false;
-  }
-  const PegMove next = MoveQueue.front();
-  State->Move(next.FromPeg, next.ToPeg);
-  ++movesMade_;
-  MoveQueue.pop_front();
-  return true;
 }
 
 int32_t ZorvanContainer::ColumnAt(int32_t x) const {
@@ -141,6 +136,16 @@ void ZorvanContainer::SetLook(const Look& look) {
   for (DiskControl* piece : Disks) piece->Edge = look.diskEdge;
 }
 
+void ZorvanContainer::PaintMarker(platform::DrawingContext* dc) const {
+  const Point& base = PegBase[static_cast<size_t>(keyPeg_)];
+  const int32_t x = Left + OriginX + base.x;
+  const int32_t top = Top + OriginY + base.y + kMarkerGap;
+  const Rect marker{x - kMarkerHalfWidth, top, x + kMarkerHalfWidth, top + kMarkerHeight};
+  dc->FillRect(marker, kMarkerEdge);
+  dc->FillRect(Rect{marker.left + 1, marker.top + 1, marker.right - 1, marker.bottom - 1},
+               kMarkerColour);
+}
+
 void ZorvanContainer::Paint(ATPaintEventArgs* args) {
   if (IntersectsRect(args->ClipRect)) {
     PaintPegs(args->DC);
@@ -149,71 +154,72 @@ void ZorvanContainer::Paint(ATPaintEventArgs* args) {
   ATControlContainer::Paint(args);
 }
 
+void ZorvanContainer::ShowMarker(bool visible) {
+  if (markerVisible_ == visible) return;
+  markerVisible_ = visible;
+  InvalidateBoard();
+}
+
 void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
+  const int32_t pressed = args->Flags & ~buttons_ & (kMouseLeftButton | kMouseRightButton);
+  buttons_ = args->Flags;
   // The hand takes over from the keys.
-  CancelLift();
+  Report(PutBackLift(Outcome::Why::MouseTookOver));
   // Any button picks: the window passes right presses here too. A second button pressed during
-  // a drag picks nothing: the first drag goes on.
+  // a drag picks nothing: the first drag goes on, for as long as its own button is held.
   if (!Children().empty() && CurrentInteraction() == Interaction::Idle) {
     const int32_t column = ColumnAt(args->X);
     const int32_t top = column < 0 ? 0 : State->TopDisk(column);
     if (top != 0 && PtInRect(Disks[top - 1]->AbsoluteRect(), args->X, args->Y)) {
-      DraggedDisk = Disks[top - 1];
-      DragFromPeg = column;
       LastMouseX = args->X;
       LastMouseY = args->Y;
+      const bool right =
+          pressed == kMouseRightButton || (pressed == 0 && (args->Flags & kMouseLeftButton) == 0);
+      Report(Take(column, right ? Holder::RightButton : Holder::LeftButton));
     }
   }
   ATControlContainer::OnMouseDown(args);
 }
 
 void ZorvanContainer::OnMouseMove(ATMouseEventArgs* args) {
-  if (DraggedDisk != nullptr) {
-    const Rect before = DraggedDisk->AbsoluteRect();
+  buttons_ = args->Flags;
+  // A drag lives as long as its button: a release that went elsewhere ends it here.
+  if (hand_.ByMouse() && (args->Flags & ButtonOf(hand_.By)) == 0) {
+    Report(PutBack(Outcome::Why::ButtonUp));
+  }
+  if (hand_.ByMouse()) {
+    DiskControl* piece = hand_.DraggedDisk;
+    const Rect before = piece->AbsoluteRect();
     const int32_t dx = args->X - LastMouseX;
     const int32_t dy = args->Y - LastMouseY;
-    DraggedDisk->Left += dx;
-    DraggedDisk->Right += dx;
-    DraggedDisk->Top += dy;
-    DraggedDisk->Bottom += dy;
+    piece->Left += dx;
+    piece->Right += dx;
+    piece->Top += dy;
+    piece->Bottom += dy;
     LastMouseX = args->X;
     LastMouseY = args->Y;
     // Only where the piece was and where it is now change; a step repaints those, not the board.
     InvalidateArea(before);
-    InvalidateArea(DraggedDisk->AbsoluteRect());
+    InvalidateArea(piece->AbsoluteRect());
   }
   // Leaving the board ends the drag through OnMouseLeave.
   ATControlContainer::OnMouseMove(args);
 }
 
 void ZorvanContainer::OnMouseUp(ATMouseEventArgs* args) {
+  buttons_ = args->Flags;
   ATControlContainer::OnMouseUp(args);
-  if (DraggedDisk == nullptr) return;
+  // The release of another button leaves the drag to its own.
+  if (!hand_.ByMouse() || (args->Flags & ButtonOf(hand_.By)) != 0) return;
   // The drop target is the column under the pointer, wherever the piece is drawn.
-  const int32_t column = ColumnAt(args->X);
-  if (column >= 0 && column != DragFromPeg && State->CanMove(DragFromPeg, column)) {
-    PlayerMove(DragFromPeg, column);
-  }
-  DragFromPeg = -1;
-  EndDrag();
+  Report(DropOn(ColumnAt(args->X)));
 }
 
 void ZorvanContainer::OnMouseLeave(ATMouseEventArgs* args) {
   ATControlContainer::OnMouseLeave(args);
-  // DragFromPeg keeps its value until the next drop or game; nothing reads it meanwhile.
-  if (DraggedDisk != nullptr) EndDrag();
+  if (hand_.ByMouse()) Report(PutBack(Outcome::Why::LeftBoard));
 }
 
-void ZorvanContainer::CancelHeld() {
-  CancelLift();
-  if (DraggedDisk != nullptr) {
-    DragFromPeg = -1;
-    EndDrag();
-  }
-}
-
-void ZorvanContainer::EndDrag() {
-  PlaceDisks();
-  InvalidateBoard();
-  DraggedDisk = nullptr;
+void ZorvanContainer::Report(const Outcome& outcome) const {
+  if (outcome.kind != Outcome::Kind::Nothing && ReportOutcome) ReportOutcome(outcome);
 }

@@ -11,7 +11,8 @@ namespace platform {
 enum class PointerButton { Left, Middle, Right };
 
 struct RawPointer {
-  enum class Kind { Press, Release, Motion };
+  // Leave: the pointer crossed out of the window, to root.
+  enum class Kind { Press, Release, Motion, Leave };
   Kind kind = Kind::Motion;
   PointerButton button = PointerButton::Left;  // presses and releases only
   Point window;                                // from the whole window's top-left corner

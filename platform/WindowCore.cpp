@@ -44,22 +44,41 @@ bool WindowCore::InClient(HitTestResult hit, Point client) const {
   return hit == HitTestResult::Default && PtInRect(ClientRect(), client.x, client.y);
 }
 
+void WindowCore::LoseCapture() {
+  captured_ = false;
+  client_.OnCaptureLost();
+}
+
+HostRequest WindowCore::Popping(HostRequest request) {
+  if (request == HostRequest::SystemMenuAtPointer || request == HostRequest::SystemMenuAtCorner) {
+    LoseCapture();
+  }
+  return request;
+}
+
 HostRequest WindowCore::Pointer(const RawPointer& event) {
   windowOrigin_ = Point{event.root.x - event.window.x, event.root.y - event.window.y};
+  // The release went elsewhere, to a popup or a box: the capture ended with it.
+  if (captured_ && (event.keyState & kMouseLeftButton) == 0) captured_ = false;
+  const Point at = ScreenToClient(event.root);
   // Without the capture the window hears nothing beyond its edges, whatever grab the window
-  // system holds for a pressed button.
-  if (!captured_ && !PtInRect(WindowRect(), event.window.x, event.window.y)) {
+  // system holds for a pressed button; where the pointer left is its last news.
+  if (!captured_ && (event.kind == RawPointer::Kind::Leave ||
+                     !PtInRect(WindowRect(), event.window.x, event.window.y))) {
+    if (pointerInside_) client_.OnMouse(MouseMessage::Move, event.keyState, at.x, at.y);
+    pointerInside_ = false;
     return HostRequest::None;
   }
-  const Point at = ScreenToClient(event.root);
-  const HitTestResult hit = captured_ ? HitTestResult::Client : client_.OnNcHitTest(event.root);
+  pointerInside_ = event.kind != RawPointer::Kind::Leave;
+  if (event.kind == RawPointer::Kind::Leave) return HostRequest::None;
+  const HitTestResult hit = captured_ ? HitTestResult::Client : client_.OnNcHitTest(at);
   const bool inClient = InClient(hit, at);
 
   if (event.kind == RawPointer::Kind::Motion) {
     if (inClient) {
       client_.OnMouse(MouseMessage::Move, event.keyState, at.x, at.y);
     } else {
-      client_.OnNcMouseMove(event.root);
+      client_.OnNcMouseMove(at);
     }
     return HostRequest::None;
   }
@@ -73,8 +92,10 @@ HostRequest WindowCore::Pointer(const RawPointer& event) {
   // A double click's second press gets the default processing, which does nothing: the client
   // takes no double clicks, and the caption's would maximise a window that cannot be.
   if (press && doubleClick_.IsSecondPress(event)) return HostRequest::None;
-  if (!inClient) return CaptionButton(event.button, press, hit);
-  const int32_t flag = event.button == PointerButton::Left ? kMouseLeftButton : kMouseRightButton;
+  if (!inClient) return Popping(CaptionButton(event.button, press, hit));
+  const bool left = event.button == PointerButton::Left;
+  if (left) captured_ = press;
+  const int32_t flag = left ? kMouseLeftButton : kMouseRightButton;
   const int32_t keyState = press ? (event.keyState | flag) : (event.keyState & ~flag);
   client_.OnMouse(ButtonMessage(event.button, press), keyState, at.x, at.y);
   return HostRequest::None;
@@ -101,7 +122,7 @@ HostRequest WindowCore::Key(const KeyPress& key) {
   } else if (key.key == Key::Escape) {
     client_.OnCancel();
   } else if ((key.key == Key::Space && alt) || OpensContextMenu(key)) {
-    return HostRequest::SystemMenuAtCorner;
+    return Popping(HostRequest::SystemMenuAtCorner);
   } else if (key.key == Key::F4 && alt) {
     return SysCommand(kSysCommandClose);
   } else {

@@ -32,11 +32,11 @@ class WindowCore {
   void Open();
   void Resized() { client_.OnSize(); }
 
+  // A left press in the client captures the pointer, so moves and the release keep coming from
+  // beyond the window's edges; its release, or any message that shows it up, frees it.
   HostRequest Pointer(const RawPointer& event);
   // Another program or the window manager took the pointer grab away.
-  void GrabBroken() { captured_ = false; }
-  void SetCapture() { captured_ = true; }
-  void ReleaseCapture() { captured_ = false; }
+  void GrabBroken() { LoseCapture(); }
   bool Captured() const { return captured_; }
   void SetDoubleClick(DoubleClickSettings settings) { doubleClick_.SetSettings(settings); }
 
@@ -45,7 +45,7 @@ class WindowCore {
   // Where the window's top-left corner stands, for a host that knows it before any event.
   void SetWindowOrigin(Point origin) { windowOrigin_ = origin; }
 
-  HitTestResult HitTest(Point screen) { return client_.OnNcHitTest(screen); }
+  HitTestResult HitTest(Point screen) { return client_.OnNcHitTest(ScreenToClient(screen)); }
   void Tick(int id) { client_.OnTimer(id); }
 
   // A key the host told apart; Key::Other never comes here.
@@ -63,6 +63,10 @@ class WindowCore {
 
  private:
   bool InClient(HitTestResult hit, Point client) const;
+  // A popup or another program has the pointer now; the client hears it.
+  void LoseCapture();
+  // The menus take the pointer as they open.
+  HostRequest Popping(HostRequest request);
   // A button pressed or released outside the client.
   HostRequest CaptionButton(PointerButton button, bool press, HitTestResult hit);
 
@@ -71,6 +75,7 @@ class WindowCore {
   DoubleClick doubleClick_;
   Point windowOrigin_;
   bool captured_ = false;
+  bool pointerInside_ = false;        // the last pointer message came from inside the window
   bool rightClickOnCaption_ = false;  // the right button went down on the title strip
 };
 

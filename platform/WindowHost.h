@@ -83,8 +83,12 @@ class WindowClient {
   virtual void OnPaint(DrawingContext& clientDC, const Rect& clipBox) = 0;
   // Flags carry the key state; x and y are client coordinates.
   virtual void OnMouse(MouseMessage message, int32_t flags, int32_t x, int32_t y) = 0;
-  virtual void OnNcMouseMove(Point screen) = 0;
-  virtual HitTestResult OnNcHitTest(Point screen) = 0;
+  // The pointer over the frame or the caption, in client coordinates.
+  virtual void OnNcMouseMove(Point client) = 0;
+  virtual HitTestResult OnNcHitTest(Point client) = 0;
+  // The pointer went to a popup, a box or another program: no release will come for a button
+  // held now.
+  virtual void OnCaptureLost() = 0;
   virtual void OnTimer(int id) = 0;
   // True when the dialog handled the command; otherwise the host does its default.
   virtual bool OnSysCommand(int id) = 0;
@@ -134,9 +138,6 @@ class WindowHost {
   // A timer with an id that already runs is replaced.
   virtual void SetTimer(int id, int periodMs) = 0;
   virtual void KillTimer(int id) = 0;
-
-  virtual void SetCapture() = 0;
-  virtual void ReleaseCapture() = 0;
 
   // Both end the modal run: the dialog's own end with a DialogResult, or the quit message.
   virtual void EndDialog(int result) = 0;

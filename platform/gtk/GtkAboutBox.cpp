@@ -29,19 +29,21 @@ GtkWidget* Icon(const std::string& path) {
 GtkWidget* Body(const AboutBoxContent& content) {
   GtkWidget* grid = gtk_grid_new();
   gtk_grid_set_column_spacing(GTK_GRID(grid), kIconGap);
-  gtk_grid_set_row_spacing(GTK_GRID(grid), kLineGap);
   g_object_set(grid, "margin", kMargin, "margin-bottom", kLineGap, nullptr);
-  const int rows = static_cast<int>(content.lines.size());
   if (GtkWidget* icon = Icon(content.iconPath)) {
     gtk_widget_set_valign(icon, GTK_ALIGN_START);
-    gtk_grid_attach(GTK_GRID(grid), icon, 0, 0, 1, rows > 0 ? rows : 1);
+    gtk_grid_attach(GTK_GRID(grid), icon, 0, 0, 1, 1);
   }
-  for (int row = 0; row < rows; ++row) {
+  // A box keeps its lines in reading order for a screen reader too, which a grid's children,
+  // latest first, would not.
+  GtkWidget* lines = gtk_box_new(GTK_ORIENTATION_VERTICAL, kLineGap);
+  for (const std::u16string& line : content.lines) {
     // Plain text: nothing in a line is markup or a mnemonic.
-    GtkWidget* label = gtk_label_new(ToUtf8(content.lines[static_cast<size_t>(row)]).c_str());
+    GtkWidget* label = gtk_label_new(ToUtf8(line).c_str());
     gtk_label_set_xalign(GTK_LABEL(label), 0.0F);
-    gtk_grid_attach(GTK_GRID(grid), label, 1, row, 1, 1);
+    gtk_box_pack_start(GTK_BOX(lines), label, FALSE, FALSE, 0);
   }
+  gtk_grid_attach(GTK_GRID(grid), lines, 1, 0, 1, 1);
   return grid;
 }
 

@@ -21,7 +21,7 @@ class GtkHighContrast {
   bool On() const { return on_; }
 
  private:
-  static void OnThemeName(GtkSettings* settings, GParamSpec* spec, gpointer self);
+  static void OnThemeName(GtkSettings* settings, GParamSpec* property, gpointer self);
 
   GtkSettings* settings_;  // GTK's own for the screen: not owned
   std::function<void(bool on)> changed_;

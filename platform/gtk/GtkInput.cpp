@@ -67,6 +67,17 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, gpointer data) {
   return TRUE;
 }
 
+gboolean OnLeave(GtkWidget*, GdkEventCrossing* crossing, gpointer data) {
+  RawPointer event;
+  event.kind = RawPointer::Kind::Leave;
+  event.window = PixelAt(crossing->x, crossing->y);
+  event.root = PixelAt(crossing->x_root, crossing->y_root);
+  event.timeMs = crossing->time;
+  event.keyState = KeyState(crossing->state);
+  Feed(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(crossing));
+  return FALSE;
+}
+
 gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
   auto& host = *static_cast<GtkWindowHost*>(data);
   if (host.Running()) host.Core().GrabBroken();
@@ -84,11 +95,12 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
 }  // namespace
 
 void ConnectInput(GtkWindowHost& host) {
-  gtk_widget_add_events(host.Area(),
-                        GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
+  gtk_widget_add_events(host.Area(), GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                         GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
   g_signal_connect(host.Area(), "button-press-event", G_CALLBACK(OnButton), &host);
   g_signal_connect(host.Area(), "button-release-event", G_CALLBACK(OnButton), &host);
   g_signal_connect(host.Area(), "motion-notify-event", G_CALLBACK(OnMotion), &host);
+  g_signal_connect(host.Area(), "leave-notify-event", G_CALLBACK(OnLeave), &host);
   g_signal_connect(host.Area(), "grab-broken-event", G_CALLBACK(OnGrabBroken), &host);
   g_signal_connect(host.Window(), "grab-broken-event", G_CALLBACK(OnGrabBroken), &host);
   g_signal_connect(host.Window(), "key-press-event", G_CALLBACK(OnKey), &host);

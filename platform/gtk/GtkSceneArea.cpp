@@ -121,10 +121,22 @@ void SceneFinalize(GObject* object) {
   G_OBJECT_CLASS(g_type_class_peek_parent(G_OBJECT_GET_CLASS(object)))->finalize(object);
 }
 
+// GTK reports the area focused while it has the keyboard; a reader should find one object
+// focused, the control inside it that has the focus.
+AtkStateSet* SceneRefStateSet(AtkObject* object) {
+  AtkStateSet* states =
+      ATK_OBJECT_CLASS(g_type_class_peek_parent(G_OBJECT_GET_CLASS(object)))->ref_state_set(object);
+  if (FocusedAccessible(*Scene(object).children) != nullptr) {
+    atk_state_set_remove_state(states, ATK_STATE_FOCUSED);
+  }
+  return states;
+}
+
 void SceneClassInit(gpointer klass, gpointer) {
   G_OBJECT_CLASS(klass)->finalize = SceneFinalize;
   AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
   atk->initialize = SceneInitialize;
+  atk->ref_state_set = SceneRefStateSet;
   atk->get_n_children = SceneNChildren;
   atk->ref_child = SceneRefChild;
 }

@@ -94,14 +94,6 @@ Point GtkWindowHost::ScreenToClient(Point screen) const {
   return core_ ? core_->ScreenToClient(screen) : screen;
 }
 
-void GtkWindowHost::SetCapture() {
-  if (core_) core_->SetCapture();
-}
-
-void GtkWindowHost::ReleaseCapture() {
-  if (core_) core_->ReleaseCapture();
-}
-
 void GtkWindowHost::SetWindowShape(const WindowShape& shape) {
   shape_ = shape;
   ApplyShape(window_, shape);

@@ -41,8 +41,6 @@ class GtkWindowHost : public WindowHost {
   void SetTimer(int id, int periodMs) override { timers_.Set(id, periodMs); }
   void KillTimer(int id) override { timers_.Kill(id); }
   // The press's implicit grab carries the pointer outside the window while the button is held.
-  void SetCapture() override;
-  void ReleaseCapture() override;
   void EndDialog(int result) override { EndRun(result); }
   void PostQuit(int exitCode) override { EndRun(exitCode); }
   bool OpenAddress(const std::string& uri) override;

@@ -169,14 +169,6 @@ Point TestWindowHost::ScreenToClient(Point screen) const { return Core().ScreenT
 
 bool TestWindowHost::Captured() const { return core_ != nullptr && core_->Captured(); }
 
-void TestWindowHost::SetCapture() {
-  if (core_) core_->SetCapture();
-}
-
-void TestWindowHost::ReleaseCapture() {
-  if (core_) core_->ReleaseCapture();
-}
-
 void TestWindowHost::AppendSystemMenuSeparator() { systemMenu_.push_back(MenuEntry{}); }
 
 void TestWindowHost::AppendSystemMenuItem(int id, std::u16string_view text) {

@@ -130,8 +130,6 @@ class TestWindowHost : public WindowHost {
   void Invalidate(const Rect& rect) override;
   void SetTimer(int id, int periodMs) override { timers_[id] = periodMs; }
   void KillTimer(int id) override { timers_.erase(id); }
-  void SetCapture() override;
-  void ReleaseCapture() override;
   void EndDialog(int result) override { dialogResult_ = result; }
   void PostQuit(int exitCode) override { quitCode_ = exitCode; }
   bool OpenAddress(const std::string& uri) override {
@@ -140,6 +138,9 @@ class TestWindowHost : public WindowHost {
   }
   void ShowAboutBox(const AboutBoxContent& content) override { aboutBoxes_.push_back(content); }
   void Announce(std::u16string_view text) override { announced_.emplace_back(text); }
+  void AccessibleTreeChanged() override { ++treeChanges_; }
+  // How often the client said its description changed.
+  int TreeChanges() const { return treeChanges_; }
   bool ScreenReaderRunning() const override { return screenReader_; }
 
  private:
@@ -171,6 +172,7 @@ class TestWindowHost : public WindowHost {
   std::vector<std::string> icons_;
   std::vector<AboutBoxContent> aboutBoxes_;
   std::vector<std::u16string> announced_;
+  int treeChanges_ = 0;
   bool screenReader_ = false;
   bool highContrast_ = false;
   bool addressesOpen_ = true;

@@ -5,7 +5,9 @@ as keys move them, and a whole game of three disks played with keys only.
 
 Runs under a session bus of its own (dbus-run-session) on the Xvfb in DISPLAY; starts the game
 given as the first argument and ends it by its id."""
+import os
 import subprocess
+import tempfile
 import sys
 import time
 
@@ -74,6 +76,12 @@ def pegs(app):
     return [name for role, name, _ in controls(app) if role == Atspi.Role.LIST_ITEM]
 
 
+def focused(app):
+    """The names of the objects that say they have the focus."""
+    return [name for _, name, node in controls(app)
+            if node.get_state_set().contains(Atspi.StateType.FOCUSED)]
+
+
 def node_named(app, name):
     for _, n, node in controls(app):
         if n == name:
@@ -101,8 +109,23 @@ GAME = ["Auto-solve", "Back to the main menu", "Close"]
 
 
 def main():
-    with running_game(sys.argv[1]) as game:
-        return play(game)
+    # No handler for the help page: the data folders the desktop's applications stand in are
+    # empty for the game.
+    empty = tempfile.mkdtemp()
+    environment = dict(os.environ, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
+    try:
+        with running_game(sys.argv[1], environment) as game:
+            return play(game)
+    finally:
+        os.rmdir(empty)
+
+
+def box_lines(app):
+    """The texts of the help box, in the order a reader meets them; None while no box shows."""
+    for role, name, node in controls(app):
+        if role == Atspi.Role.DIALOG and name == "Help":
+            return [n.get_name() for n in walk(node) if n.get_role() == Atspi.Role.LABEL]
+    return None
 
 
 def play(game):
@@ -137,7 +160,15 @@ def play(game):
     # A move by keys renames the pegs and focuses the chosen one.
     window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zorvan$"],
                             capture_output=True, text=True, timeout=10).stdout.split()[0]
-    keys(window, "1", "space", "3", "space")
+    keys(window, "1")
+    check(wait_for(5, lambda: focused(app) == ["Peg 1: 3 disks, 1 on top"]),
+          "one object is focused, the chosen peg: %s" % focused(app))
+    # The disk in hand is in the tree from the lift on, and its peg is told without it.
+    keys(window, "space")
+    check(wait_for(5, lambda: pegs(app) == ["Peg 1: 2 disks, 2 on top", "Peg 2: empty", "Peg 3: empty",
+                                            "Holding disk 1 from peg 1"]),
+          "the hand in the tree: %s" % pegs(app))
+    keys(window, "3", "space")
     check(wait_for(5, lambda: pegs(app) == ["Peg 1: 2 disks, 2 on top", "Peg 2: empty", "Peg 3: 1 disk, 1 on top"]),
           "after a move by keys: %s" % pegs(app))
     peg3 = node_named(app, "Peg 3: 1 disk, 1 on top")
@@ -154,8 +185,8 @@ def play(game):
     keys(window, "ctrl+n")
     check(wait_for(5, lambda: buttons(app) == LEVELS), "Ctrl+N shows the levels")
     # Reached by a key, the level screen has its focus on level 3 at once.
-    check(wait_for(5, lambda: node_named(app, "Level 3").get_state_set().contains(
-        Atspi.StateType.FOCUSED)), "after Ctrl+N level 3 is focused")
+    check(wait_for(5, lambda: focused(app) == ["Level 3"]),
+          "after Ctrl+N level 3, and only it, is focused: %s" % focused(app))
     keys(window, "space")
     check(wait_for(5, lambda: pegs(app) == ["Peg 1: 3 disks, 1 on top", "Peg 2: empty", "Peg 3: empty"]),
           "Space starts three disks")
@@ -168,6 +199,18 @@ def play(game):
           "the game played with keys ends solved: %s" % pegs(app))
     check(wait_for(5, lambda: any("Solved" in a for a in announced)),
           "the solved game is announced: %s" % announced)
+
+    # The help page cannot be opened: the box's lines come in reading order.
+    keys(window, "F1")
+    lines = wait_for(10, lambda: box_lines(app))
+    check(lines is not None and lines[:2] == ["The help page could not be opened.", "It is at:"]
+          and len(lines) == 3 and lines[2].endswith("help/index.html"),
+          "the help box's lines in reading order: %s" % lines)
+    box = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Help$"],
+                         capture_output=True, text=True, timeout=10).stdout.split()
+    if box:
+        keys(box[0], "Escape")
+    check(wait_for(5, lambda: box_lines(app) is None), "Escape closes the help box")
 
     keys(window, "ctrl+q")
     try:

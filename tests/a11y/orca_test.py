@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays the real game by keys under Orca and checks what Orca says after every key: the first
-screen to a solved game of three disks with an illegal drop and an undo, a game of four disks
-auto-solved, the help page that cannot be opened, and a key refused while the solver plays.
+screen to a solved game of three disks with an illegal drop and an undo, a peg key on the peg
+already chosen, a game of four disks auto-solved, the help page that cannot be opened, a key
+refused while the solver plays, and a move made with the mouse.
 
 Runs inside orca_session.sh, which names the file of spoken lines in ORCA_SPEECH_FILE, on the
 Xvfb in DISPLAY; starts the game given as the first argument and ends it by its id."""
@@ -87,11 +88,9 @@ class Player:
         return self.ear.expect("key %s" % name, phrases)
 
     def choose(self, peg, held=None):
-        """A peg key; a new peg is said by name."""
-        if peg == self.peg:
-            self.key(str(peg + 1))
-        else:
-            self.key(str(peg + 1), peg_name(self.pegs, peg, held))
+        """A peg key: a new peg is said by name as the focus moves there, the one already
+        chosen is said again."""
+        self.key(str(peg + 1), peg_name(self.pegs, peg, held))
         self.peg = peg
 
     def move(self, source, target, *after):
@@ -182,6 +181,13 @@ def play(game):
                                      "Auto-solve has ended",
                                      "Solved in 15 moves; the fewest possible is 15"])
 
+    # The mouse moves a disk, and its lift and its drop are said as the keys' are.
+    p.key("ctrl+n", "Level 3 push button", "Choose a level")
+    p.key("space", "Peg 1: 3 disks, 1 on top", "Game of 3 disks")
+    ear.mark()
+    drag(window, layout(3), "disk1_peg0_slot2", "disk1_peg1_slot0")
+    ear.expect("a mouse drag", ["Holding disk 1 from peg 1", "Disk 1 to peg 2"])
+
     xdo("key", "ctrl+q")
     try:
         status = game.wait(timeout=10)
@@ -189,6 +195,36 @@ def play(game):
         status = "running"
     check(status == 0, "Ctrl+Q ends the game with status 0 (%s)" % status)
     return 1 if checks.failures else 0
+
+
+def layout(disks):
+    """The game's own rectangles, from the layout tool the test's command names."""
+    printed = subprocess.run([os.environ["ZORVAN_LAYOUT"], str(disks)], capture_output=True,
+                             text=True, timeout=30, check=True).stdout
+    rects = {}
+    for line in printed.splitlines():
+        name, *values = line.split()
+        if len(values) == 4:
+            rects[name] = [int(v) for v in values]
+    return rects
+
+
+def drag(window, rects, source, target):
+    """A left drag from the middle of one rectangle to another's, in steps as a hand makes it,
+    in the window's client area, which starts inside its one-pixel frame."""
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+        timeout=10, check=False).stdout.split())
+    left, top = int(geometry["X"]) + 1, int(geometry["Y"]) + 1
+    (x0, y0), (x1, y1) = [((r[0] + r[2]) // 2, (r[1] + r[3]) // 2)
+                          for r in (rects[source], rects[target])]
+    xdo("mousemove", str(left + x0), str(top + y0))
+    xdo("mousedown", "1")
+    for step in range(1, 9):
+        xdo("mousemove", str(left + x0 + (x1 - x0) * step // 8),
+            str(top + y0 + (y1 - y0) * step // 8))
+        time.sleep(0.03)
+    xdo("mouseup", "1")
 
 
 def wait_gone(pattern, seconds=10):

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "app/SpokenTexts.h"
 #include "platform/ModuleDirectory.h"
 #include "puzzle/CheckInvariants.h"
 
@@ -23,16 +24,16 @@ using scene_test::Scene;
 
 constexpr int kTimer = CZorvanDlg::kStepTimerId;
 const std::map<int, int> kStepTimerRunning{{kTimer, 50}};
-constexpr char kHelp[] = "file:///usr/lib/zorvan/help/index.html";
 
 enum class Screen { Menu, Levels, Game, Ended };
 
+// As scene_test::ScreenId names it.
 const char* Name(Screen s) {
   switch (s) {
     case Screen::Menu:
       return "menu";
     case Screen::Levels:
-      return "level select";
+      return "levels";
     case Screen::Game:
       return "game";
     case Screen::Ended:
@@ -41,24 +42,10 @@ const char* Name(Screen s) {
   return "?";
 }
 
-Screen Active(const Scene& scene) {
-  const CZorvanDlg& d = scene.dlg;
-  if (scene.host.Ended()) return Screen::Ended;
-  if (d.m_pActiveScreen == d.m_pMenuScreen.get()) return Screen::Menu;
-  if (d.m_pActiveScreen == d.m_pLevelScreen.get()) return Screen::Levels;
-  return Screen::Game;
-}
-
 // From the menu, New Game, then level button i: a game of i + 3 disks.
 void StartLevel(Scene& scene, size_t i) {
-  ClickOn(scene.host, *scene.dlg.m_pNewGameButton);
-  ClickOn(scene.host, *scene.dlg.m_pLevelButtons[i]);
-}
-
-std::string SolvedPosition(int32_t n) {
-  std::string text = "| | ";
-  for (int32_t disk = n; disk >= 1; --disk) text += std::to_string(disk) + " ";
-  return text + "| ";
+  ClickOn(scene.host, *scene.dlg.Control("new_game"));
+  ClickOn(scene.host, *scene_test::LevelButton(scene.dlg, i));
 }
 
 class CommandsTest : public scene_test::ExampleArtTest {};
@@ -68,19 +55,19 @@ TEST_F(CommandsTest, NavigationFollowsTheButtonsAndEveryScreenCanEndTheRun) {
   const auto control = [](CZorvanDlg& d, Button b) -> ATControl* {
     switch (b) {
       case Button::NewGame:
-        return d.m_pNewGameButton.get();
+        return d.Control("new_game");
       case Button::Info:
-        return d.m_pInfoButton.get();
+        return d.Control("info");
       case Button::Quit:
-        return d.m_pQuitButton.get();
+        return d.Control("quit");
       case Button::Close:
-        return d.m_pCloseButton.get();
+        return d.Control("close");
       case Button::Level8:
-        return d.m_pLevelButtons[5].get();
+        return scene_test::LevelButton(d, 5);
       case Button::Back:
-        return d.m_pBackButton.get();
+        return d.Control("back");
       case Button::AutoSolve:
-        return d.m_pAutoSolveButton.get();
+        return d.Control("auto_solve");
     }
     return nullptr;
   };
@@ -104,13 +91,13 @@ TEST_F(CommandsTest, NavigationFollowsTheButtonsAndEveryScreenCanEndTheRun) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(Name(row.from)) + ", " + row.button);
     Scene scene(*art);
-    if (row.from == Screen::Levels) ClickOn(scene.host, *scene.dlg.m_pNewGameButton);
+    if (row.from == Screen::Levels) ClickOn(scene.host, *scene.dlg.Control("new_game"));
     if (row.from == Screen::Game) StartLevel(scene, 2);
-    ASSERT_STREQ(Name(Active(scene)), Name(row.from));
+    ASSERT_EQ(scene_test::ScreenId(scene), Name(row.from));
 
     scene.host.ClearInvalidated();
     ClickOn(scene.host, *control(scene.dlg, row.which));
-    EXPECT_STREQ(Name(Active(scene)), Name(row.next));
+    EXPECT_EQ(scene_test::ScreenId(scene), Name(row.next));
     if (row.next == Screen::Ended) {
       EXPECT_EQ(scene.host.QuitCode(), 0);
       EXPECT_FALSE(scene.host.DialogResultCode().has_value());
@@ -121,30 +108,14 @@ TEST_F(CommandsTest, NavigationFollowsTheButtonsAndEveryScreenCanEndTheRun) {
   }
 }
 
-TEST_F(CommandsTest, LevelButtonIStartsIPlusThreeDisksAndAnyOtherSenderThree) {
+TEST_F(CommandsTest, LevelButtonIStartsIPlusThreeDisks) {
   for (size_t i = 0; i < scene_test::kLevelButtons; ++i) {
     Scene scene(*art);
     StartLevel(scene, i);
-    const ZorvanContainer& board = *scene.dlg.m_pBoard;
+    const ZorvanContainer& board = scene.dlg.Board();
     EXPECT_EQ(board.State->DiskCount, static_cast<int32_t>(i) + 3) << "level button " << i;
     EXPECT_EQ(board.Children().size(), i + 3) << "level button " << i;
-    EXPECT_STREQ(Name(Active(scene)), "game") << "level button " << i;
-  }
-
-  Scene scene(*art);
-  CZorvanDlg& d = scene.dlg;
-  ATMouseEventArgs args;
-  const struct {
-    const char* what;
-    ATObject* sender;
-  } others[] = {{"back button", d.m_pBackButton.get()},
-                {"New Game button", d.m_pNewGameButton.get()},
-                {"no sender", nullptr}};
-  for (const auto& other : others) {
-    d.m_pBoard->StartGame(9);
-    d.OnLevelChosen(other.sender, &args);
-    EXPECT_EQ(d.m_pBoard->State->DiskCount, 3) << other.what;
-    EXPECT_STREQ(Name(Active(scene)), "game") << other.what;
+    EXPECT_EQ(scene_test::ScreenId(scene), "game") << "level button " << i;
   }
 }
 
@@ -152,35 +123,35 @@ TEST_F(CommandsTest, HoverAndNormalLooksSwapTheFaceAndRepaintJustTheButton) {
   Scene scene(*art);
   CZorvanDlg& d = scene.dlg;
   TestWindowHost& host = scene.host;
+  enum class On { Menu, Levels, Game };
   struct Row {
-    std::string name;
-    ATImageControl* button;
-    ATControlContainer* screen;
+    std::string control;
+    On screen;
   };
-  std::vector<Row> rows{
-      {"New Game", d.m_pNewGameButton.get(), d.m_pMenuScreen.get()},
-      {"Info", d.m_pInfoButton.get(), d.m_pMenuScreen.get()},
-      {"Quit", d.m_pQuitButton.get(), d.m_pMenuScreen.get()},
-      {"back on the level screen", d.m_pBackButton.get(), d.m_pLevelScreen.get()},
-      {"back on the game screen", d.m_pBackButton.get(), d.m_pGameScreen.get()},
-  };
-  for (size_t i = 0; i < d.m_pLevelButtons.size(); ++i) {
-    rows.push_back(
-        {"level button " + std::to_string(i), d.m_pLevelButtons[i].get(), d.m_pLevelScreen.get()});
+  std::vector<Row> rows{{"new_game", On::Menu},
+                        {"info", On::Menu},
+                        {"quit", On::Menu},
+                        {"back", On::Levels},
+                        {"back", On::Game}};
+  for (int32_t disks = 3; disks <= 12; ++disks) {
+    rows.push_back({"level" + std::to_string(disks), On::Levels});
   }
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    d.m_pActiveScreen = row.screen;
+    SCOPED_TRACE(row.control);
+    if (row.screen == On::Menu) d.BackToMenu();
+    if (row.screen == On::Levels) d.NewGame();
+    if (row.screen == On::Game) d.ChooseLevel(3);
+    ATImageControl* const button = &scene_test::ImageControl(d, row.control);
     host.Mouse(MouseMessage::Move, 0, 1, 200);
     host.PaintWindow();
     host.ClearInvalidated();
-    const Rect rect = row.button->AbsoluteRect();
+    const Rect rect = button->AbsoluteRect();
     // A corner of the face, clear of the centred text.
     const int32_t px = rect.left + 2;
     const int32_t py = rect.top + 2;
 
     host.Mouse(MouseMessage::Move, 0, rect.left + 1, rect.top + 1);
-    EXPECT_EQ(row.button->Image, d.m_pButtonHoverImage.get());
+    EXPECT_EQ(button->Image, d.m_pButtonHoverImage.get());
     EXPECT_EQ(host.Invalidated(), std::vector<Rect>{rect});
     host.PaintPending();
     EXPECT_EQ(host.ClientPixelAt(px, py), scene_test::kHoverFace);
@@ -191,7 +162,7 @@ TEST_F(CommandsTest, HoverAndNormalLooksSwapTheFaceAndRepaintJustTheButton) {
     EXPECT_TRUE(host.Invalidated().empty());
 
     host.Mouse(MouseMessage::Move, 0, rect.right, rect.bottom - 2);
-    EXPECT_EQ(row.button->Image, d.m_pButtonNormalImage.get());
+    EXPECT_EQ(button->Image, d.m_pButtonNormalImage.get());
     EXPECT_EQ(host.Invalidated(), std::vector<Rect>{rect});
     host.PaintPending();
     EXPECT_EQ(host.ClientPixelAt(px, py), scene_test::kNormalFace);
@@ -202,8 +173,8 @@ TEST_F(CommandsTest, AButtonThatSwitchedTheScreenKeepsItsHoverLookUntilItsScreen
   Scene scene(*art);
   CZorvanDlg& d = scene.dlg;
   TestWindowHost& host = scene.host;
-  ATImageControl& newGame = *d.m_pNewGameButton;
-  ATImageControl& back = *d.m_pBackButton;
+  ATImageControl& newGame = scene_test::ImageControl(d, "new_game");
+  ATImageControl& back = scene_test::ImageControl(d, "back");
   const ATImage* hover = d.m_pButtonHoverImage.get();
   const ATImage* normal = d.m_pButtonNormalImage.get();
 
@@ -213,7 +184,7 @@ TEST_F(CommandsTest, AButtonThatSwitchedTheScreenKeepsItsHoverLookUntilItsScreen
   EXPECT_EQ(newGame.Image, hover);
 
   ClickOn(host, back);
-  ASSERT_STREQ(Name(Active(scene)), "menu");
+  ASSERT_EQ(scene_test::ScreenId(scene), "menu");
   EXPECT_EQ(back.Image, hover);
   host.PaintWindow();
   EXPECT_EQ(host.ClientPixelAt(newGame.Left + 2, newGame.Top + 2), scene_test::kHoverFace)
@@ -226,7 +197,7 @@ TEST_F(CommandsTest, AButtonThatSwitchedTheScreenKeepsItsHoverLookUntilItsScreen
   ClickOn(host, newGame);
   host.PaintWindow();
   EXPECT_EQ(host.ClientPixelAt(back.Left + 2, back.Top + 2), scene_test::kHoverFace);
-  ClickOn(host, *d.m_pLevelButtons[0]);
+  ClickOn(host, *scene_test::LevelButton(d, 0));
   EXPECT_EQ(back.Image, normal) << "the level screen's first move left it";
 }
 
@@ -236,13 +207,15 @@ TEST_F(CommandsTest, AutoSolvePlaysEveryMoveOnePerTickAndStopsAtTheFirstEmptyTic
     SCOPED_TRACE(std::to_string(n) + " disks");
     Scene scene(*art);
     TestWindowHost& host = scene.host;
-    ZorvanContainer& board = *scene.dlg.m_pBoard;
+    const ZorvanContainer& board = scene.dlg.Board();
     StartLevel(scene, level);
-    ClickOn(host, *scene.dlg.m_pAutoSolveButton);
+    ClickOn(host, *scene.dlg.Control("auto_solve"));
     ASSERT_EQ(host.Timers(), kStepTimerRunning);
 
-    const int64_t moves = (int64_t{1} << n) - 1;
-    for (int64_t tick = 1; tick <= moves; ++tick) {
+    // Every tick plays a move and repaints the board until the position is solved; how many
+    // moves that takes is the solver's to check.
+    for (int tick = 1; Position(board) != scene_test::Solved(n); ++tick) {
+      ASSERT_LT(tick, 5000) << "playback never solved the position";
       const std::string before = Position(board);
       host.ClearInvalidated();
       host.Tick(kTimer);
@@ -251,7 +224,7 @@ TEST_F(CommandsTest, AutoSolvePlaysEveryMoveOnePerTickAndStopsAtTheFirstEmptyTic
       ASSERT_EQ(host.Invalidated(), std::vector<Rect>{board.AbsoluteRect()}) << "tick " << tick;
       ASSERT_EQ(host.Timers(), kStepTimerRunning) << "tick " << tick;
     }
-    EXPECT_EQ(Position(board), SolvedPosition(n));
+    EXPECT_EQ(Position(board), scene_test::Solved(n));
     // The pieces stand where the position says, not where they stood before.
     EXPECT_EQ(board.Disks[0]->CenterX, board.PegBase[2].x);
 
@@ -259,23 +232,23 @@ TEST_F(CommandsTest, AutoSolvePlaysEveryMoveOnePerTickAndStopsAtTheFirstEmptyTic
     host.Tick(kTimer);
     EXPECT_TRUE(host.Timers().empty());
     EXPECT_TRUE(host.Invalidated().empty());
-    EXPECT_EQ(Position(board), SolvedPosition(n));
+    EXPECT_EQ(Position(board), scene_test::Solved(n));
   }
 }
 
 TEST_F(CommandsTest, ASecondClickReplansFromTheReachedPositionWithOneTimer) {
   Scene scene(*art);
   TestWindowHost& host = scene.host;
-  ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const ZorvanContainer& board = scene.dlg.Board();
   StartLevel(scene, 2);  // 5 disks
-  ClickOn(host, *scene.dlg.m_pAutoSolveButton);
+  ClickOn(host, *scene.dlg.Control("auto_solve"));
   for (int i = 0; i < 9; ++i) host.Tick(kTimer);
   const std::string reached = Position(board);
 
   PuzzleState replanned = *board.State;
   PegMoveQueue expected;
   replanned.Solve(expected);
-  ClickOn(host, *scene.dlg.m_pAutoSolveButton);
+  ClickOn(host, *scene.dlg.Control("auto_solve"));
   EXPECT_EQ(host.Timers(), kStepTimerRunning);
   EXPECT_EQ(Position(board), reached) << "planning leaves the position as it was";
   EXPECT_TRUE(board.MoveQueue == expected);
@@ -286,68 +259,32 @@ TEST_F(CommandsTest, ASecondClickReplansFromTheReachedPositionWithOneTimer) {
     ++ticks;
   }
   EXPECT_EQ(ticks, expected.size() + 1);
-  EXPECT_EQ(Position(board), SolvedPosition(5));
+  EXPECT_EQ(Position(board), scene_test::Solved(5));
 }
 
-TEST_F(CommandsTest, BackToTheMenuKeepsPlayingAndANewLevelEndsThePlayback) {
+TEST_F(CommandsTest, BackToTheMenuEndsThePlaybackAndNothingOfItIsSaidLater) {
   Scene scene(*art);
   TestWindowHost& host = scene.host;
-  ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const ZorvanContainer& board = scene.dlg.Board();
   StartLevel(scene, 1);  // 4 disks, 15 moves
-  ClickOn(host, *scene.dlg.m_pAutoSolveButton);
+  ClickOn(host, *scene.dlg.Control("auto_solve"));
   for (int i = 0; i < 3; ++i) host.Tick(kTimer);
 
-  ClickOn(host, *scene.dlg.m_pBackButton);
-  ASSERT_STREQ(Name(Active(scene)), "menu");
-  EXPECT_EQ(host.Timers(), kStepTimerRunning);
-  for (int i = 0; i < 4; ++i) {
-    const std::string before = Position(board);
-    host.Tick(kTimer);
-    EXPECT_NE(Position(board), before) << "tick " << i << " on the menu";
-  }
-
-  // Seven moves played of fifteen; a new level of 3 disks replaces the game mid-playback.
-  ClickOn(host, *scene.dlg.m_pNewGameButton);
-  ClickOn(host, *scene.dlg.m_pLevelButtons[0]);
-  EXPECT_FALSE(board.AutoSolving);
-  EXPECT_TRUE(board.MoveQueue.empty());
-  EXPECT_EQ(host.Timers(), kStepTimerRunning) << "choosing a level leaves the timer to its tick";
-  const std::string fresh = Position(board);
-  EXPECT_EQ(fresh, "3 2 1 | | | ");
-  host.ClearInvalidated();
-  host.Tick(kTimer);
+  host.ClearAnnounced();
+  ClickOn(host, *scene.dlg.Control("back"));
+  ASSERT_EQ(scene_test::ScreenId(scene), "menu");
   EXPECT_TRUE(host.Timers().empty());
-  EXPECT_EQ(Position(board), fresh);
-  EXPECT_TRUE(host.Invalidated().empty());
-}
+  EXPECT_FALSE(board.AutoSolving);
+  // A tick already on its way finds nothing to play.
+  const std::string left = Position(board);
+  host.Tick(kTimer);
+  EXPECT_EQ(Position(board), left);
+  EXPECT_EQ(host.Announced(), std::vector<std::u16string>{spoken::MenuScreen()});
 
-TEST_F(CommandsTest, InfoOpensTheHelpPageOnceAndLeavesTheMenuActive) {
-  Scene scene(*art, kHelp);
-  ClickOn(scene.host, *scene.dlg.m_pInfoButton);
-  EXPECT_EQ(scene.host.OpenedAddresses(), std::vector<std::string>{kHelp});
-  EXPECT_STREQ(Name(Active(scene)), "menu");
-  EXPECT_FALSE(scene.host.Ended());
-
-  // Without a known address there is nothing to open, and nothing else happens.
-  Scene unknown(*art, "");
-  ClickOn(unknown.host, *unknown.dlg.m_pInfoButton);
-  EXPECT_TRUE(unknown.host.OpenedAddresses().empty());
-  EXPECT_STREQ(Name(Active(unknown)), "menu");
-}
-
-TEST(CommandsHelpAddressTest, TheHelpPageBesideTheExecutableByAbsoluteAddress) {
-  TestWindowHost host;
-  const std::string folder = platform::GetModuleDirectory();
-  CZorvanDlg dlg(&host, ShippedFilesIn(folder));
-  host.Open(dlg);
-  ATMouseEventArgs args;
-  dlg.OnInfo(dlg.m_pInfoButton.get(), &args);
-  ASSERT_FALSE(folder.empty());
-  ASSERT_EQ(folder.front(), '/');
-  // The test's own folder has only characters an address carries as they are; without a
-  // catalogue the page opens at its English part.
-  EXPECT_EQ(host.OpenedAddresses(),
-            std::vector<std::string>{"file://" + folder + "help/index.html#en"});
+  ClickOn(host, *scene.dlg.Control("new_game"));
+  ClickOn(host, *scene_test::LevelButton(scene.dlg, 0));
+  EXPECT_EQ(Position(board), "3 2 1 | | | ");
+  EXPECT_TRUE(host.Timers().empty());
 }
 
 TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {

@@ -1,17 +1,19 @@
 // Seeded random interleavings of the mouse, the keys, the accessible actions, timer ticks, the
-// window menu and broken grabs, through the window core into the real dialog; after every step
-// the game is held against a small model of the rules. A failure prints its seed and the
-// shortest sequence found that still fails.
+// window menu, boxes and broken grabs, through the window core into the real dialog; after every
+// step the game is held against a small model of the rules, of the hand and of what is said. A
+// failure prints its seed and the shortest sequence found that still fails.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SceneFixture.h"
 #include "app/Resources.h"
+#include "app/SpokenTexts.h"
 #include "puzzle/CheckInvariants.h"
 
 namespace {
@@ -22,7 +24,19 @@ using platform::PointerButton;
 using platform::RawPointer;
 using Interaction = ZorvanContainer::Interaction;
 
-enum class Act { Press, Release, Move, Key, Enter, Accessible, Tick, Minimize, About, GrabBroken };
+enum class Act {
+  Press,
+  Release,
+  Move,
+  Key,
+  Enter,
+  Accessible,
+  Tick,
+  Minimize,
+  About,
+  GrabBroken,
+  WindowMenu
+};
 
 struct Step {
   Act act = Act::Tick;
@@ -54,8 +68,9 @@ constexpr int kKeyCount = static_cast<int>(sizeof kKeys / sizeof kKeys[0]);
 constexpr int kUndoKey = kKeyCount - 1;
 
 std::string Describe(const Step& step) {
-  static const char* const names[] = {"press",      "release", "move",     "key",   "Enter",
-                                      "accessible", "tick",    "minimize", "about", "grab broken"};
+  static const char* const names[] = {"press", "release",     "move",     "key",
+                                      "Enter", "accessible",  "tick",     "minimize",
+                                      "about", "grab broken", "Alt+Space"};
   std::ostringstream out;
   out << "+" << step.gapMs << "ms " << names[static_cast<int>(step.act)];
   if (step.act == Act::Press || step.act == Act::Release) out << (step.right ? " right" : " left");
@@ -68,8 +83,9 @@ std::string Describe(const Step& step) {
 }
 
 Step RandomStep(std::mt19937& random) {
-  // Press, release, move, key, Enter, accessible, tick, minimize, about, grab broken.
-  std::discrete_distribution<int> pick{15, 15, 20, 20, 1, 10, 15, 1, 1, 2};
+  // Press, release, move, key, Enter, accessible, tick, minimize, about, grab broken, window
+  // menu.
+  std::discrete_distribution<int> pick{15, 15, 20, 20, 1, 10, 15, 1, 1, 2, 2};
   Step step;
   step.act = static_cast<Act>(pick(random));
   step.what = static_cast<int>(random() % 64);
@@ -83,11 +99,8 @@ struct Snapshot {
   std::string position;
   PuzzleState::PegArrays pegs;
   Interaction interaction = Interaction::Idle;
-  int32_t dragged = 0;  // the size of the disk the mouse holds, 0 for none
-  int32_t dragFrom = -1;
-  int32_t held = 0;  // the size of the disk the keys hold, 0 for none
-  int32_t heldFrom = -1;
-  const ATControlContainer* screen = nullptr;
+  Hand hand;
+  std::string_view screen;  // the active screen's id
 };
 
 // One disk moved from one peg to another: its size, or 0 when the change is anything else.
@@ -143,7 +156,7 @@ class Game {
 
  private:
   const CZorvanDlg& Dlg() const { return scene_.dlg; }
-  const ZorvanContainer& Board() const { return *scene_.dlg.m_pBoard; }
+  const ZorvanContainer& Board() const { return scene_.dlg.Board(); }
 
   Snapshot Snap() const {
     const ZorvanContainer& board = Board();
@@ -151,17 +164,8 @@ class Game {
     s.position = scene_test::Position(board);
     s.pegs = board.State->Pegs;
     s.interaction = board.CurrentInteraction();
-    const auto sizeOf = [&](const DiskControl* disk) {
-      for (size_t i = 0; i < board.Disks.size(); ++i) {
-        if (board.Disks[i] == disk) return static_cast<int32_t>(i) + 1;
-      }
-      return 0;
-    };
-    s.dragged = sizeOf(board.DraggedDisk);
-    s.dragFrom = board.DragFromPeg;
-    s.held = sizeOf(board.HeldDisk());
-    s.heldFrom = board.HeldFromPeg();
-    s.screen = Dlg().m_pActiveScreen;
+    s.hand = board.InHand();
+    s.screen = Dlg().ActiveScreenId();
     return s;
   }
 
@@ -186,6 +190,13 @@ class Game {
 
   void Pointer(RawPointer::Kind kind, bool right, int target) {
     const Point at = Target(target);
+    const int32_t flag = right ? kMouseRightButton : kMouseLeftButton;
+    // A button already down cannot go down again; a button goes down or up where the pointer
+    // came, as the window system reports a move first.
+    if (kind == RawPointer::Kind::Press && (buttons_ & flag) != 0) return;
+    if (kind != RawPointer::Kind::Motion && (at.x != pointer_.x || at.y != pointer_.y)) {
+      Pointer(RawPointer::Kind::Motion, right, target);
+    }
     RawPointer event;
     event.kind = kind;
     event.button = right ? PointerButton::Right : PointerButton::Left;
@@ -193,7 +204,7 @@ class Game {
     event.root = scene_.host.ClientToScreen(at.x, at.y);
     event.timeMs = scene_.host.Now();
     event.keyState = buttons_;
-    const int32_t flag = right ? kMouseRightButton : kMouseLeftButton;
+    pointer_ = at;
     if (kind == RawPointer::Kind::Press) buttons_ |= flag;
     if (kind == RawPointer::Kind::Release) buttons_ &= ~flag;
     scene_.host.Pointer(event);
@@ -202,6 +213,19 @@ class Game {
   void Perform(const Step& step) {
     platform::TestWindowHost& host = scene_.host;
     host.Advance(step.gapMs);
+    host.ClearAnnounced();
+    const size_t boxes = host.AboutBoxes().size();
+    Do(step);
+    // A menu or a box took the pointer: the buttons held now are let go over it, and the window
+    // hears no release.
+    if (step.act == Act::WindowMenu || step.act == Act::GrabBroken ||
+        host.AboutBoxes().size() != boxes) {
+      buttons_ = 0;
+    }
+  }
+
+  void Do(const Step& step) {
+    platform::TestWindowHost& host = scene_.host;
     switch (step.act) {
       case Act::Press:
         return Pointer(RawPointer::Kind::Press, step.right, step.what);
@@ -230,23 +254,67 @@ class Game {
         return host.SysCommand(IDM_ABOUTBOX);
       case Act::GrabBroken:
         return host.GrabBroken();
+      case Act::WindowMenu:
+        return host.PressKey(KeyPress{Key::Space, platform::kKeyAlt});
     }
+  }
+
+  // The hand is held only while what holds it does: its button down, the pointer on the board.
+  std::string CheckHand(const Snapshot& after) const {
+    if (!after.hand.ByMouse()) return "";
+    const int32_t button =
+        after.hand.By == Holder::LeftButton ? kMouseLeftButton : kMouseRightButton;
+    if ((buttons_ & button) == 0) return "a disk in hand with its button up";
+    if (!PtInRect(Board().AbsoluteRect(), pointer_.x, pointer_.y)) {
+      return "a disk in hand with the pointer off the board";
+    }
+    return "";
+  }
+
+  // Each thing is said once, on the screen where it happened, and every lift and move is said.
+  std::string CheckSaid(const Snapshot& before, const Snapshot& after, const Change& change) const {
+    const std::vector<std::u16string>& said = scene_.host.Announced();
+    const auto heard = [&](const std::u16string& text) {
+      int times = 0;
+      for (const std::u16string& s : said) times += s == text ? 1 : 0;
+      return times;
+    };
+    for (const std::u16string& s : said) {
+      if (heard(s) > 1) return "said twice in one step";
+    }
+    const bool offGame = before.screen != "game" && after.screen != "game";
+    if (offGame && heard(spoken::PlaybackEnded()) > 0)
+      return "the end of playback said off its screen";
+    if (offGame) return "";
+    if (after.hand.ByMouse() && before.hand.Empty() &&
+        heard(spoken::Holding(after.hand.Size, after.hand.DragFromPeg + 1)) != 1) {
+      return "a lift by the mouse not said";
+    }
+    if (change.disk != 0 && !before.hand.Empty() && before.interaction != Interaction::Playback &&
+        heard(spoken::Moved(change.disk, change.to + 1)) != 1) {
+      return "a player's move not said";
+    }
+    return "";
   }
 
   std::string Check(const Step& step, const Snapshot& before, const Snapshot& after) {
     const std::string invariants = CheckInvariants(*Board().State);
     if (!invariants.empty()) return "an unsound position: " + invariants;
+    if (std::string hand = CheckHand(after); !hand.empty()) return hand;
+    if (std::string said = CheckSaid(before, after, OneMove(before.pegs, after.pegs));
+        !said.empty()) {
+      return said;
+    }
     const CZorvanDlg& d = Dlg();
-    if (after.screen != d.m_pMenuScreen.get() && after.screen != d.m_pLevelScreen.get() &&
-        after.screen != d.m_pGameScreen.get()) {
+    if (after.screen != "menu" && after.screen != "levels" && after.screen != "game") {
       return "no screen is active";
     }
     if (d.Focused() != nullptr) {
       bool onScreen = false;
-      for (const ATControl* stop : d.FocusStops(after.screen)) onScreen |= stop == d.Focused();
+      for (const ATControl* stop : d.FocusStops(d.ActiveScreen())) onScreen |= stop == d.Focused();
       if (!onScreen) return "the focus is on a control of another screen";
     }
-    if (before.screen == d.m_pLevelScreen.get() && after.screen == d.m_pGameScreen.get()) {
+    if (before.screen == "levels" && after.screen == "game") {
       // A new game: nothing of the old one can be taken back.
       undo_.clear();
       return after.interaction == Interaction::Idle ? "" : "a new game began busy";
@@ -258,7 +326,7 @@ class Game {
     }
     if (after.position == before.position) {
       const bool undoDue = undoKey && before.interaction == Interaction::Idle &&
-                           before.screen == d.m_pGameScreen.get() && !undo_.empty();
+                           before.screen == "game" && !undo_.empty();
       return undoDue ? "the undo of a player's move did nothing" : "";
     }
     const Change change = OneMove(before.pegs, after.pegs);
@@ -276,17 +344,17 @@ class Game {
       undo_.pop_back();
       return "";
     }
-    const bool byMouse = before.interaction == Interaction::MouseDrag &&
-                         before.dragged == change.disk && before.dragFrom == change.from;
-    const bool byKeys = before.interaction == Interaction::KeyLift && before.held == change.disk &&
-                        before.heldFrom == change.from;
-    if (!byMouse && !byKeys) return "a disk landed that was not the one lifted";
+    if (before.hand.Empty() || before.hand.Size != change.disk ||
+        before.hand.DragFromPeg != change.from) {
+      return "a disk landed that was not the one lifted";
+    }
     undo_.push_back(before.position);
     return "";
   }
 
   scene_test::Scene scene_;
   int32_t buttons_ = 0;            // the pointer buttons held, as the window system reports
+  Point pointer_;                  // where the pointer was last
   std::vector<std::string> undo_;  // the position before each of the player's moves
 };
 

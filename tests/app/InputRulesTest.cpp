@@ -41,73 +41,98 @@ void Press(platform::TestWindowHost& host, Key key, int32_t modifiers = 0) {
   host.PressKey(KeyPress{key, modifiers});
 }
 
-TEST_F(InputRulesTest, PlaybackStartedDuringADragPutsTheDiskBackAndPlaysAlone) {
-  const struct {
-    const char* what;
-    std::function<void(scene_test::Scene&)> startPlayback;
-  } starters[] = {{"Space on the focused auto-solve button",
-                   [](scene_test::Scene& s) {
-                     // The first key shows the focus on the board; back twice is auto-solve.
-                     for (int i = 0; i < 3; ++i) Press(s.host, Key::Tab, platform::kKeyShift);
-                     Press(s.host, Key::Space);
-                   }},
-                  {"Enter on the focused auto-solve button",
-                   [](scene_test::Scene& s) {
-                     for (int i = 0; i < 3; ++i) Press(s.host, Key::Tab, platform::kKeyShift);
-                     s.host.PressEnter();
-                   }},
-                  {"the auto-solve button's accessible action",
-                   [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(3); }}};
-  for (const auto& starter : starters) {
-    SCOPED_TRACE(starter.what);
-    scene_test::Scene scene(*art);
-    ZorvanContainer& board = *scene.dlg.m_pBoard;
-    scene.dlg.ChooseLevel(6);
-    PressOnDisk(scene.host, board, 1);
-    ASSERT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::MouseDrag);
-    starter.startPlayback(scene);
-    EXPECT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Playback);
-    EXPECT_EQ(board.DraggedDisk, nullptr);
-    DropOnPeg(scene.host, board, 2);
-    for (int tick = 0; tick < 100 && scene.host.Timers().count(CZorvanDlg::kStepTimerId); ++tick) {
-      scene.host.Tick(CZorvanDlg::kStepTimerId);
-      ASSERT_EQ(CheckInvariants(*board.State), "") << "tick " << tick;
-    }
-    EXPECT_TRUE(board.IsSolved()) << Position(board);
-    // Nothing the player did during playback was recorded: there is nothing to take back.
-    Press(scene.host, Key::Z, platform::kKeyControl);
-    EXPECT_TRUE(board.IsSolved()) << Position(board);
+// Ticks the step timer until playback ends, checking every position on the way.
+void PlayToTheEnd(scene_test::Scene& s) {
+  for (int tick = 0; tick < 100 && s.host.Timers().count(CZorvanDlg::kStepTimerId); ++tick) {
+    s.host.Tick(CZorvanDlg::kStepTimerId);
+    ASSERT_EQ(CheckInvariants(*s.dlg.Board().State), "") << "tick " << tick;
   }
 }
 
-TEST_F(InputRulesTest, UndoIsRefusedWhileTheMouseHoldsADisk) {
-  scene_test::Scene scene(*art);
-  ZorvanContainer& board = *scene.dlg.m_pBoard;
-  scene.dlg.ChooseLevel(3);
-  PressOnDisk(scene.host, board, 1);
-  DropOnPeg(scene.host, board, 2);
-  PressOnDisk(scene.host, board, 2);
-  Press(scene.host, Key::Z, platform::kKeyControl);
-  DropOnPeg(scene.host, board, 1);
-  EXPECT_EQ(Position(board), "3 | 2 | 1 | ");
-  // Once nothing is held the undo takes the drop back.
-  Press(scene.host, Key::Z, platform::kKeyControl);
-  EXPECT_EQ(Position(board), "3 2 | | 1 | ");
-}
+// Whatever another input does while the mouse holds disk 1, the release that follows over a
+// peg obeys the rules for that moment.
+TEST_F(InputRulesTest, WhileTheMouseHoldsADisk) {
+  using Interaction = ZorvanContainer::Interaction;
+  using Act = std::function<void(scene_test::Scene&)>;
+  const Act toAutoSolve = [](scene_test::Scene& s) {
+    // The first key shows the focus on the board; back twice is auto-solve.
+    for (int i = 0; i < 3; ++i) Press(s.host, Key::Tab, platform::kKeyShift);
+  };
+  const Act undo = [](scene_test::Scene& s) { Press(s.host, Key::Z, platform::kKeyControl); };
+  const struct {
+    const char* what;
+    int32_t disks;
+    bool firstMoveDisk1ToPeg3;
+    Act whileHeld;
+    Interaction after;   // what the board is doing then
+    int32_t releaseOn;   // the peg the release comes over
+    std::string landed;  // the position after the release
+    Act then;
+    std::string finally;
+  } rows[] = {
+      {"Space on the focused auto-solve button plays alone and records nothing", 6, false,
+       [&](scene_test::Scene& s) {
+         toAutoSolve(s);
+         Press(s.host, Key::Space);
+       },
+       Interaction::Playback, 2, "6 5 4 3 2 1 | | | ",
+       [&](scene_test::Scene& s) {
+         PlayToTheEnd(s);
+         undo(s);
+       },
+       scene_test::Solved(6)},
+      {"Enter on the focused auto-solve button, the same", 6, false,
+       [&](scene_test::Scene& s) {
+         toAutoSolve(s);
+         s.host.PressEnter();
+       },
+       Interaction::Playback, 2, "6 5 4 3 2 1 | | | ",
+       [&](scene_test::Scene& s) {
+         PlayToTheEnd(s);
+         undo(s);
+       },
+       scene_test::Solved(6)},
+      {"the auto-solve button's accessible action, the same", 6, false,
+       [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(3); }, Interaction::Playback, 2,
+       "6 5 4 3 2 1 | | | ",
+       [&](scene_test::Scene& s) {
+         PlayToTheEnd(s);
+         undo(s);
+       },
+       scene_test::Solved(6)},
+      {"undo is refused, and takes the drop back once nothing is held", 3, true, undo,
+       Interaction::MouseDrag, 1, "3 | 2 | 1 | ", undo, "3 2 | | 1 | "},
+      {"a screen change puts the disk back and the release lands nothing", 3, false,
+       [](scene_test::Scene& s) { Press(s.host, Key::N, platform::kKeyControl); },
+       Interaction::Idle, 2, "3 2 1 | | | ", [](scene_test::Scene&) {}, "3 2 1 | | | "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    scene_test::Scene scene(*art);
+    const ZorvanContainer& board = scene.dlg.Board();
+    scene.dlg.ChooseLevel(row.disks);
+    if (row.firstMoveDisk1ToPeg3) {
+      PressOnDisk(scene.host, board, 1);
+      DropOnPeg(scene.host, board, 2);
+    }
+    const int32_t held = row.firstMoveDisk1ToPeg3 ? 2 : 1;
+    const Rect home = board.Disks[static_cast<size_t>(held - 1)]->AbsoluteRect();
+    PressOnDisk(scene.host, board, held);
+    ASSERT_EQ(board.CurrentInteraction(), Interaction::MouseDrag);
+    const Point away = PegPoint(board, row.releaseOn);
+    scene.host.Mouse(MouseMessage::Move, kMouseLeftButton, away.x, away.y);
 
-TEST_F(InputRulesTest, AScreenChangePutsADiskHeldByTheMouseBack) {
-  scene_test::Scene scene(*art);
-  ZorvanContainer& board = *scene.dlg.m_pBoard;
-  scene.dlg.ChooseLevel(3);
-  const Rect home = board.Disks[0]->AbsoluteRect();
-  PressOnDisk(scene.host, board, 1);
-  const Point right = PegPoint(board, 2);
-  scene.host.Mouse(MouseMessage::Move, kMouseLeftButton, right.x, right.y);
-  Press(scene.host, Key::N, platform::kKeyControl);
-  EXPECT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Idle);
-  EXPECT_EQ(board.Disks[0]->AbsoluteRect(), home);
-  scene.host.Mouse(MouseMessage::LeftUp, 0, right.x, right.y);
-  EXPECT_EQ(Position(board), "3 2 1 | | | ");
+    row.whileHeld(scene);
+    EXPECT_EQ(board.CurrentInteraction(), row.after);
+    if (row.after != Interaction::MouseDrag) {
+      EXPECT_TRUE(board.InHand().Empty());
+      EXPECT_EQ(board.Disks[static_cast<size_t>(held - 1)]->AbsoluteRect(), home);
+    }
+    DropOnPeg(scene.host, board, row.releaseOn);
+    EXPECT_EQ(Position(board), row.landed);
+    row.then(scene);
+    EXPECT_EQ(Position(board), row.finally);
+  }
 }
 
 TEST_F(InputRulesTest, TheFirstKeyOnAScreenShowsTheFocusAndTheNextActs) {
@@ -119,18 +144,19 @@ TEST_F(InputRulesTest, TheFirstKeyOnAScreenShowsTheFocusAndTheNextActs) {
     SCOPED_TRACE(row.what);
     scene_test::Scene scene(*art);
     scene.host.PaintWindow();
-    const ATControl& newGame = *scene.dlg.m_pNewGameButton;
+    const ATControl& newGame = *scene.dlg.Control("new_game");
     Press(scene.host, row.first);
     scene.host.PaintPending();
     EXPECT_EQ(scene.dlg.Focused(), &newGame);
-    EXPECT_EQ(scene.dlg.m_pActiveScreen, scene.dlg.m_pMenuScreen.get());
+    EXPECT_EQ(scene.dlg.ActiveScreenId(), "menu");
     const Rect r = newGame.AbsoluteRect();
     const int32_t y = (r.top + r.bottom) / 2;
     EXPECT_EQ(scene.host.ClientPixelAt(r.left + 2, y), Rgb(0, 0, 0)) << "the ring's outer line";
     EXPECT_EQ(scene.host.ClientPixelAt(r.left + 3, y), Rgb(255, 255, 255)) << "its inner line";
-    EXPECT_EQ(scene.dlg.m_pNewGameButton->Image, scene.dlg.m_pButtonHoverImage.get());
+    EXPECT_EQ(scene_test::ImageControl(scene.dlg, "new_game").Image,
+              scene.dlg.m_pButtonHoverImage.get());
     Press(scene.host, Key::Space);
-    EXPECT_EQ(scene.dlg.m_pActiveScreen, scene.dlg.m_pLevelScreen.get());
+    EXPECT_EQ(scene.dlg.ActiveScreenId(), "levels");
   }
 }
 
@@ -150,20 +176,20 @@ TEST_F(InputRulesTest, AfterAScreenChangeByKeyOrActionSpaceActsAtOnceAndAfterThe
       {"New Game's accessible action", [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(4); },
        true},
       {"a click on New Game",
-       [](scene_test::Scene& s) { scene_test::ClickOn(s.host, *s.dlg.m_pNewGameButton); }, false},
+       [](scene_test::Scene& s) { scene_test::ClickOn(s.host, *s.dlg.Control("new_game")); },
+       false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     scene_test::Scene scene(*art);
     row.toLevels(scene);
-    ASSERT_EQ(scene.dlg.m_pActiveScreen, scene.dlg.m_pLevelScreen.get());
-    const ATControl* level3 = scene.dlg.m_pLevelButtons[0].get();
+    ASSERT_EQ(scene.dlg.ActiveScreenId(), "levels");
+    const ATControl* level3 = scene_test::LevelButton(scene.dlg, 0);
     // A screen reader's focus is on the first level either way.
     EXPECT_EQ(scene.dlg.FocusTarget(), level3);
     EXPECT_EQ(scene.dlg.Focused(), row.shownAtOnce ? level3 : nullptr);
     Press(scene.host, Key::Space);
-    EXPECT_EQ(scene.dlg.m_pActiveScreen,
-              row.shownAtOnce ? scene.dlg.m_pGameScreen.get() : scene.dlg.m_pLevelScreen.get());
+    EXPECT_EQ(scene.dlg.ActiveScreenId(), row.shownAtOnce ? "game" : "levels");
   }
 }
 
@@ -187,7 +213,7 @@ TEST_F(InputRulesTest, AtStartTheFirstSpaceOrEnterActsOnNewGameOnlyUnderAScreenR
     host.SetScreenReaderRunning(c.reader);
     CZorvanDlg dlg(&host, ShippedFiles{art->Folder(), "", {}, "", ""});
     host.Open(dlg);
-    EXPECT_EQ(dlg.FocusTarget(), dlg.m_pNewGameButton.get());
+    EXPECT_EQ(dlg.FocusTarget(), dlg.Control("new_game"));
     if (c.altFirst) {
       host.ClearInvalidated();
       Press(host, Key::Other, platform::kKeyAlt);
@@ -198,8 +224,7 @@ TEST_F(InputRulesTest, AtStartTheFirstSpaceOrEnterActsOnNewGameOnlyUnderAScreenR
     } else {
       Press(host, Key::Space);
     }
-    EXPECT_EQ(dlg.m_pActiveScreen,
-              c.leavesTheMenu ? dlg.m_pLevelScreen.get() : dlg.m_pMenuScreen.get());
+    EXPECT_EQ(dlg.ActiveScreenId(), c.leavesTheMenu ? "levels" : "menu");
     EXPECT_EQ(host.Ended(), c.ends);
   }
 }
@@ -208,7 +233,7 @@ TEST_F(InputRulesTest, EnterActsOnTheFocusedControlAndEndsTheGameWithoutOne) {
   scene_test::Scene focused(*art);
   Press(focused.host, Key::Tab);
   focused.host.PressEnter();
-  EXPECT_EQ(focused.dlg.m_pActiveScreen, focused.dlg.m_pLevelScreen.get());
+  EXPECT_EQ(focused.dlg.ActiveScreenId(), "levels");
   EXPECT_FALSE(focused.host.Ended());
 
   scene_test::Scene unfocused(*art);

@@ -17,89 +17,37 @@ using platform::KeyPress;
 using platform::TestWindowHost;
 using scene_test::ClickOn;
 using scene_test::FixtureArt;
-
-struct KeyScene {
-  explicit KeyScene(const FixtureArt& art, std::string help = "", std::string helpPage = "")
-      : dlg(&host, ShippedFiles{art.Folder(), std::move(help), {}, "", std::move(helpPage)}) {
-    host.Open(dlg);
-    host.PaintWindow();
-  }
-  TestWindowHost host;
-  CZorvanDlg dlg;
-};
-
-// "Tab S-Tab Space Left Right Up Down 1 2 3 F1 C-n C-q C-z", space separated.
-std::vector<KeyPress> ParseKeys(const std::string& script) {
-  static const std::vector<std::pair<std::string, Key>> names{
-      {"Tab", Key::Tab},  {"Space", Key::Space}, {"Left", Key::Left}, {"Right", Key::Right},
-      {"Up", Key::Up},    {"Down", Key::Down},   {"1", Key::Digit1},  {"2", Key::Digit2},
-      {"3", Key::Digit3}, {"F1", Key::F1},       {"n", Key::N},       {"q", Key::Q},
-      {"z", Key::Z}};
-  std::vector<KeyPress> keys;
-  std::istringstream words(script);
-  std::string word;
-  while (words >> word) {
-    KeyPress press;
-    if (word.rfind("S-", 0) == 0) press.modifiers = platform::kKeyShift;
-    if (word.rfind("C-", 0) == 0) press.modifiers = platform::kKeyControl;
-    if (press.modifiers != 0) word = word.substr(2);
-    for (const auto& [name, key] : names) {
-      if (name == word) press.key = key;
-    }
-    EXPECT_NE(press.key, Key::Other) << "unknown key " << word;
-    keys.push_back(press);
-  }
-  return keys;
-}
+using scene_test::HeldByKeys;
+using scene_test::ParseKeys;
+using scene_test::Position;
+using scene_test::Scene;
 
 // Presses the keys, painting after each as the window would, and checking every position.
-void Press(KeyScene& scene, const std::string& script) {
+void Press(Scene& scene, const std::string& script) {
   for (const KeyPress& key : ParseKeys(script)) {
     scene.host.PressKey(key);
     scene.host.PaintPending();
     if (scene.host.Ended()) return;
-    ASSERT_EQ(CheckInvariants(*scene.dlg.m_pBoard->State), "") << "after " << script;
+    ASSERT_EQ(CheckInvariants(*scene.dlg.Board().State), "") << "after " << script;
   }
 }
 
-std::string ScreenOf(const KeyScene& scene) {
-  const CZorvanDlg& d = scene.dlg;
+// The screen with its game's disks, or how the run ended: "menu", "game 3", "quit 0".
+std::string ScreenOf(const Scene& scene) {
   if (scene.host.QuitCode()) return "quit " + std::to_string(*scene.host.QuitCode());
-  if (d.m_pActiveScreen == d.m_pMenuScreen.get()) return "menu";
-  if (d.m_pActiveScreen == d.m_pLevelScreen.get()) return "levels";
-  return "game " + std::to_string(d.m_pBoard->State->DiskCount);
+  const std::string id = scene_test::ScreenId(scene);
+  return id == "game" ? id + " " + std::to_string(scene.dlg.Board().State->DiskCount) : id;
 }
 
-std::string FocusOf(const KeyScene& scene) {
+std::string FocusOf(const Scene& scene) {
   const CZorvanDlg& d = scene.dlg;
   const ATControl* f = d.Focused();
   if (f == nullptr) return "none";
-  if (f == d.m_pBoard.get()) return "peg " + std::to_string(d.m_pBoard->KeyPeg() + 1);
+  if (f == &d.Board()) return "peg " + std::to_string(d.Board().KeyPeg() + 1);
   for (const auto& [name, control] : d.NamedControls()) {
     if (control == f) return name;
   }
   return "?";
-}
-
-// The pegs bottom to top, "|" after each; a lifted disk stays counted on its peg.
-std::string PositionOf(const KeyScene& scene) {
-  std::string text;
-  for (const auto& peg : scene.dlg.m_pBoard->State->Pegs) {
-    for (int32_t disk : peg) {
-      if (disk != 0) text += std::to_string(disk) + " ";
-    }
-    text += "| ";
-  }
-  return text;
-}
-
-int32_t HeldOf(const KeyScene& scene) {
-  const ZorvanContainer& board = *scene.dlg.m_pBoard;
-  if (board.HeldDisk() == nullptr) return 0;
-  for (size_t i = 0; i < board.Disks.size(); ++i) {
-    if (board.Disks[i] == board.HeldDisk()) return static_cast<int32_t>(i) + 1;
-  }
-  return -1;
 }
 
 class KeyboardTest : public scene_test::ExampleArtTest {};
@@ -173,19 +121,21 @@ TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.name) + ": " + row.keys);
-    KeyScene scene(*art);
+    Scene scene(*art);
+    scene.host.PaintWindow();
     Press(scene, row.keys);
     EXPECT_EQ(ScreenOf(scene), row.screen);
     EXPECT_EQ(FocusOf(scene), row.focus);
-    EXPECT_EQ(HeldOf(scene), row.held);
+    EXPECT_EQ(HeldByKeys(scene.dlg.Board()), row.held);
     if (*row.position != '\0') {
-      EXPECT_EQ(PositionOf(scene), row.position);
+      EXPECT_EQ(Position(scene.dlg.Board()), row.position);
     }
   }
 }
 
 TEST_F(KeyboardTest, AThreeDiskGameByKeysEndsSolvedAndIsAnnounced) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   Press(scene, kToLevel3);
   ASSERT_EQ(ScreenOf(scene), "game 3");
   // The seven moves, by peg keys and by arrows.
@@ -200,56 +150,59 @@ TEST_F(KeyboardTest, AThreeDiskGameByKeysEndsSolvedAndIsAnnounced) {
   };
   for (const auto& move : moves) {
     Press(scene, move.keys);
-    ASSERT_EQ(PositionOf(scene), move.position) << move.keys;
-    EXPECT_EQ(HeldOf(scene), 0) << move.keys;
+    ASSERT_EQ(Position(scene.dlg.Board()), move.position) << move.keys;
+    EXPECT_EQ(HeldByKeys(scene.dlg.Board()), 0) << move.keys;
   }
-  EXPECT_TRUE(scene.dlg.m_pBoard->IsSolved());
+  EXPECT_TRUE(scene.dlg.Board().IsSolved());
   ASSERT_FALSE(scene.host.Announced().empty());
   EXPECT_EQ(scene.host.Announced().back(), u"Solved in 7 moves; the fewest possible is 7");
 }
 
 TEST_F(KeyboardTest, AnIllegalDropIsRefusedAndAnnounced) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   Press(scene, std::string(kToLevel3) + " 1 Space 3 Space 1 Space");
-  ASSERT_EQ(HeldOf(scene), 2);
+  ASSERT_EQ(HeldByKeys(scene.dlg.Board()), 2);
   Press(scene, "Right Right Space");
-  EXPECT_EQ(PositionOf(scene), "3 2 | | 1 | ");
-  EXPECT_EQ(HeldOf(scene), 0);
+  EXPECT_EQ(Position(scene.dlg.Board()), "3 2 | | 1 | ");
+  EXPECT_EQ(HeldByKeys(scene.dlg.Board()), 0);
   EXPECT_EQ(scene.host.Announced().back(), u"Refused: disk 2 cannot go onto the smaller disk 1");
   // The piece is back in its place, as after a refused drag.
-  const DiskControl& piece = *scene.dlg.m_pBoard->Disks[1];
-  EXPECT_EQ(piece.Left + piece.Right, 2 * scene.dlg.m_pBoard->PegBase[0].x);
+  const DiskControl& piece = *scene.dlg.Board().Disks[1];
+  EXPECT_EQ(piece.Left + piece.Right, 2 * scene.dlg.Board().PegBase[0].x);
 }
 
 TEST_F(KeyboardTest, DuringPlaybackKeysMoveNothingAndNothingIsLeftToUndo) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   // A move of the player's, then the solver started from its button by Space.
   Press(scene, std::string(kToLevel3) + " 1 Space 2 Space Tab Tab Space");
   ASSERT_EQ(FocusOf(scene), "auto_solve");
   ASSERT_EQ(scene.host.Timers().count(CZorvanDlg::kStepTimerId), 1u);
-  const std::string before = PositionOf(scene);
+  const std::string before = Position(scene.dlg.Board());
   Press(scene, "1 Space 3 Space C-z");
-  EXPECT_EQ(PositionOf(scene), before);
-  EXPECT_EQ(HeldOf(scene), 0);
+  EXPECT_EQ(Position(scene.dlg.Board()), before);
+  EXPECT_EQ(HeldByKeys(scene.dlg.Board()), 0);
   while (scene.host.Timers().count(CZorvanDlg::kStepTimerId) != 0) {
     scene.host.Tick(CZorvanDlg::kStepTimerId);
   }
-  EXPECT_EQ(PositionOf(scene), "| | 3 2 1 | ");
+  EXPECT_EQ(Position(scene.dlg.Board()), "| | 3 2 1 | ");
   // Playback emptied the history: the player's move before it stays.
   Press(scene, "C-z");
-  EXPECT_EQ(PositionOf(scene), "| | 3 2 1 | ");
+  EXPECT_EQ(Position(scene.dlg.Board()), "| | 3 2 1 | ");
   Press(scene, "3 Space 1 Space C-z");
-  EXPECT_EQ(PositionOf(scene), "| | 3 2 1 | ");
+  EXPECT_EQ(Position(scene.dlg.Board()), "| | 3 2 1 | ");
 }
 
 TEST_F(KeyboardTest, ANewGameEmptiesTheHistoryAndAMouseMoveCanBeUndone) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   Press(scene, std::string(kToLevel3) + " 1 Space 3 Space C-n Space");
   ASSERT_EQ(ScreenOf(scene), "game 3");
   Press(scene, "C-z");
-  EXPECT_EQ(PositionOf(scene), "3 2 1 | | | ");
+  EXPECT_EQ(Position(scene.dlg.Board()), "3 2 1 | | | ");
   // A drag by hand is the player's move too.
-  ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const ZorvanContainer& board = scene.dlg.Board();
   const Rect top = board.Disks[0]->AbsoluteRect();
   const int32_t x = (top.left + top.right) / 2;
   const int32_t y = (top.top + top.bottom) / 2;
@@ -258,20 +211,14 @@ TEST_F(KeyboardTest, ANewGameEmptiesTheHistoryAndAMouseMoveCanBeUndone) {
   scene.host.Mouse(platform::MouseMessage::LeftDown, kMouseLeftButton, x, y);
   scene.host.Mouse(platform::MouseMessage::Move, kMouseLeftButton, right, y);
   scene.host.Mouse(platform::MouseMessage::LeftUp, 0, right, y);
-  ASSERT_EQ(PositionOf(scene), "3 2 | | 1 | ");
+  ASSERT_EQ(Position(scene.dlg.Board()), "3 2 | | 1 | ");
   Press(scene, "C-z");
-  EXPECT_EQ(PositionOf(scene), "3 2 1 | | | ");
-}
-
-TEST_F(KeyboardTest, F1OpensTheHelpPage) {
-  KeyScene scene(*art, "file:///help/index.html");
-  Press(scene, "F1");
-  EXPECT_EQ(scene.host.OpenedAddresses(), std::vector<std::string>{"file:///help/index.html"});
-  EXPECT_EQ(ScreenOf(scene), "menu");
+  EXPECT_EQ(Position(scene.dlg.Board()), "3 2 1 | | | ");
 }
 
 TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecides) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   const CZorvanDlg& d = scene.dlg;
   // Above the centred text, below the ring.
   const auto face = [&](const ATControl& c) {
@@ -281,8 +228,8 @@ TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecide
     const Rect r = c.AbsoluteRect();
     return scene.host.ClientPixelAt(scene_test::CentreX(c), r.top + inset);
   };
-  const ATControl& newGame = *d.m_pNewGameButton;
-  const ATControl& quit = *d.m_pQuitButton;
+  const ATControl& newGame = *d.Control("new_game");
+  const ATControl& quit = *d.Control("quit");
   // No key yet: nothing looks focused.
   EXPECT_EQ(face(newGame), scene_test::kNormalFace);
   EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
@@ -305,22 +252,23 @@ TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecide
   Press(scene, "Tab");
   EXPECT_EQ(face(quit), scene_test::kNormalFace);
   EXPECT_EQ(face(newGame), scene_test::kNormalFace);
-  EXPECT_EQ(face(*d.m_pInfoButton), scene_test::kHoverFace);
+  EXPECT_EQ(face(*d.Control("info")), scene_test::kHoverFace);
   EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
 
   // Leaving the screen by key leaves no hover look behind on it; back by key, the focus is on
   // New Game again.
   Press(scene, "S-Tab Space Up Space");
   EXPECT_EQ(ScreenOf(scene), "menu");
-  EXPECT_EQ(face(*d.m_pInfoButton), scene_test::kNormalFace);
+  EXPECT_EQ(face(*d.Control("info")), scene_test::kNormalFace);
   EXPECT_EQ(face(newGame), scene_test::kHoverFace);
   EXPECT_EQ(ring(newGame, 2), Rgb(0, 0, 0));
 }
 
 TEST_F(KeyboardTest, TheBoardShowsItsMarkerOnlyWhileFocused) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   Press(scene, kToLevel3);
-  const ZorvanContainer& board = *scene.dlg.m_pBoard;
+  const ZorvanContainer& board = scene.dlg.Board();
   const Rect area = board.AbsoluteRect();
   const auto marker = [&](int32_t peg) {
     return scene.host.ClientPixelAt(area.left + board.PegBase[peg].x,
@@ -336,7 +284,8 @@ TEST_F(KeyboardTest, TheBoardShowsItsMarkerOnlyWhileFocused) {
 }
 
 TEST_F(KeyboardTest, ScreensAndTheBoardAreDescribedByNameAndAnnounced) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   const auto names = [&] {
     std::vector<std::u16string> all;
     for (const platform::AccessibleNode& node : scene.dlg.DescribeAccessible()) {
@@ -379,7 +328,7 @@ TEST_F(KeyboardTest, ScreensAndTheBoardAreDescribedByNameAndAnnounced) {
   EXPECT_EQ(scene.host.Announced().back(), u"Holding disk 2 from peg 1");
   scene.dlg.OnAccessibleAction(nodes[2].children[1].id);
   EXPECT_EQ(scene.host.Announced().back(), u"Disk 2 to peg 2");
-  EXPECT_EQ(PositionOf(scene), "3 | 2 | 1 | ");
+  EXPECT_EQ(Position(scene.dlg.Board()), "3 | 2 | 1 | ");
   scene.dlg.OnAccessibleAction(nodes[1].id);
   EXPECT_EQ(ScreenOf(scene), "menu");
   EXPECT_EQ(scene.host.Announced().back(), u"Main menu");
@@ -405,7 +354,8 @@ TEST_F(KeyboardTest, EveryMoveUndoAndRefusalIsSaid) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.keys);
-    KeyScene scene(*art);
+    Scene scene(*art);
+    scene.host.PaintWindow();
     Press(scene, std::string(kToLevel3) + " " + row.keys);
     ASSERT_FALSE(scene.host.Announced().empty());
     EXPECT_EQ(scene.host.Announced().back(), row.said);
@@ -413,10 +363,11 @@ TEST_F(KeyboardTest, EveryMoveUndoAndRefusalIsSaid) {
 }
 
 TEST_F(KeyboardTest, PlaybackSaysItsEndAndTheSolvedCount) {
-  KeyScene scene(*art);
+  Scene scene(*art);
+  scene.host.PaintWindow();
   // Two moves of the player's first, one of them taken back: the count is the position's.
   Press(scene, std::string(kToLevel3) + " 1 Space 2 Space 1 Space 3 Space C-z Tab Tab Space");
-  const auto planned = static_cast<int32_t>(scene.dlg.m_pBoard->MoveQueue.size());
+  const auto planned = static_cast<int32_t>(scene.dlg.Board().MoveQueue.size());
   while (scene.host.Timers().count(CZorvanDlg::kStepTimerId) != 0) {
     scene.host.Tick(CZorvanDlg::kStepTimerId);
   }
@@ -424,21 +375,6 @@ TEST_F(KeyboardTest, PlaybackSaysItsEndAndTheSolvedCount) {
   ASSERT_GE(said.size(), 2u);
   EXPECT_EQ(said[said.size() - 2], u"Auto-solve has ended");
   EXPECT_EQ(said.back(), spoken::Solved(1 + planned, 7));
-}
-
-TEST_F(KeyboardTest, AHelpPageThatWillNotOpenIsShownAndWhereItIs) {
-  KeyScene scene(*art, "file:///%E6%B8%B8/help/index.html#en", "/游/help/index.html");
-  scene.host.SetAddressesOpen(false);
-  Press(scene, "F1");
-  ASSERT_EQ(scene.host.AboutBoxes().size(), 1u);
-  const platform::AboutBoxContent& box = scene.host.AboutBoxes()[0];
-  EXPECT_EQ(box.title, u"Help");
-  EXPECT_EQ(box.lines, (std::vector<std::u16string>{u"The help page could not be opened.",
-                                                    u"It is at:", u"/游/help/index.html"}));
-  EXPECT_EQ(box.button, u"OK");
-  KeyScene opened(*art, "file:///help/index.html");
-  Press(opened, "F1");
-  EXPECT_TRUE(opened.host.AboutBoxes().empty());
 }
 
 }  // namespace

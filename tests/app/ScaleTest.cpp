@@ -49,8 +49,8 @@ TEST(MainMenuAtScale2, MatchesTheScale1Layout) {
     Point client;
     int tolerance;  // the double-size artwork is a fresh drawing, not the same pixels
   };
-  const Rect close = flat.dlg.m_pCloseButton->AbsoluteRect();
-  const Rect background = flat.dlg.m_pMenuBackgroundControl->AbsoluteRect();
+  const Rect close = flat.dlg.Control("close")->AbsoluteRect();
+  const Rect background = flat.dlg.Control("menu_background")->AbsoluteRect();
   std::vector<Sample> samples = {
       {"title strip, right end", {background.right - 40, 3}, 0},
       {"title strip, bottom row", {200, 29}, 0},
@@ -59,9 +59,8 @@ TEST(MainMenuAtScale2, MatchesTheScale1Layout) {
       {"menu background, left", {20, 60}, 16},
       {"menu background, floor", {background.right - 20, background.bottom - 8}, 16},
   };
-  for (const ATImageControl* button :
-       {flat.dlg.m_pNewGameButton.get(), flat.dlg.m_pInfoButton.get(),
-        flat.dlg.m_pQuitButton.get()}) {
+  for (const ATControl* button :
+       {flat.dlg.Control("new_game"), flat.dlg.Control("info"), flat.dlg.Control("quit")}) {
     const Rect r = button->AbsoluteRect();
     const int32_t middle = (r.top + r.bottom) / 2;
     samples.push_back({"button face, left of its text", {r.left + 9, middle}, 24});

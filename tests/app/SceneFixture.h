@@ -1,5 +1,6 @@
-// A dialog built on the headless host from fixture artwork of chosen sizes, and the mouse
-// gestures the scene tests use.
+// The scene tests' one vocabulary: a dialog built on the headless host from fixture artwork of
+// chosen sizes, its controls by name, the mouse gestures, positions, the disk in hand, the
+// screen shown, a probe of what a screen passes on, and keys by name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
 #include "res/GameFacts.h"
+#include "tests/puzzle/Position.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -108,10 +112,10 @@ struct Scene {
     host.SetClientSize(clientWidth, clientHeight);
     host.Open(dlg);
   }
-  // The game's own client size.
-  explicit Scene(const FixtureArt& art, std::string helpAddress = "")
+  // The game's own client size; the help page's address and its path, either may be empty.
+  explicit Scene(const FixtureArt& art, std::string helpAddress = "", std::string helpPage = "")
       : Scene(facts::kClientWidth, facts::kClientHeight,
-              ShippedFiles{art.Folder(), std::move(helpAddress), {}, "", ""}) {}
+              ShippedFiles{art.Folder(), std::move(helpAddress), {}, "", std::move(helpPage)}) {}
 
   platform::TestWindowHost host;
   CZorvanDlg dlg;
@@ -127,6 +131,19 @@ class ExampleArtTest : public ::testing::Test {
   static inline std::unique_ptr<FixtureArt> art;
 };
 
+// Level button i, from 0: the one that starts a game of i + kFewestDisks disks.
+inline ATControl* LevelButton(const CZorvanDlg& dlg, size_t i) {
+  return dlg.Control("level" + std::to_string(static_cast<int32_t>(i) + CZorvanDlg::kFewestDisks));
+}
+
+// A named control that shows a picture: a button, the bar, a background.
+inline ATImageControl& ImageControl(const CZorvanDlg& dlg, std::string_view name) {
+  return static_cast<ATImageControl&>(*dlg.Control(name));
+}
+
+// The board to set a position on, which no player could reach in a test's few steps.
+inline ZorvanContainer& BoardToSet(CZorvanDlg& dlg) { return *dlg.m_pBoard; }
+
 inline int32_t CentreX(const ATControl& c) { return (c.Left + c.Right) / 2 + c.OriginX; }
 inline int32_t CentreY(const ATControl& c) { return (c.Top + c.Bottom) / 2 + c.OriginY; }
 
@@ -140,15 +157,78 @@ inline void ClickOn(platform::TestWindowHost& host, const ATControl& c) {
 }
 
 // The pegs bottom to top, "|" after each: "3 2 | | 1 | ".
-inline std::string Position(const ZorvanContainer& board) {
+inline std::string PositionText(const ::Position& position) {
   std::string text;
-  for (const auto& peg : board.State->Pegs) {
-    for (int32_t disk : peg) {
-      if (disk != 0) text += std::to_string(disk) + " ";
-    }
+  for (const auto& peg : position) {
+    for (int32_t disk : peg) text += std::to_string(disk) + " ";
     text += "| ";
   }
   return text;
+}
+// The board's position so; a disk in hand still counts on its peg.
+inline std::string Position(const ZorvanContainer& board) {
+  return PositionText(PositionOf(*board.State));
+}
+// Every disk of n on the right peg.
+inline std::string Solved(int32_t n) { return PositionText(SolvedPosition(n)); }
+
+// The size of the disk the keys hold; 0 for none.
+inline int32_t HeldByKeys(const ZorvanContainer& board) {
+  return board.InHand().ByKeys() ? board.InHand().Size : 0;
+}
+
+// What the window shows by its screen's id, or "ended" once the run is over.
+inline std::string ScreenId(const Scene& scene) {
+  return scene.host.Ended() ? "ended" : std::string(scene.dlg.ActiveScreenId());
+}
+
+// Records every mouse call a screen passes on to it, whether or not the pointer is over it:
+// "down 1", or with points "down flags 1 at 50,60".
+class ProbeControl : public ATControl {
+ public:
+  explicit ProbeControl(const Rect& rect, bool withPoints = false)
+      : ATControl(rect), withPoints_(withPoints) {}
+  void OnMouseDown(ATMouseEventArgs* args) override { Record("down", args); }
+  void OnMouseMove(ATMouseEventArgs* args) override { Record("move", args); }
+  void OnMouseUp(ATMouseEventArgs* args) override { Record("up", args); }
+
+  std::vector<std::string> calls;
+
+ private:
+  void Record(const char* what, const ATMouseEventArgs* args) {
+    std::string call =
+        std::string(what) + (withPoints_ ? " flags " : " ") + std::to_string(args->Flags);
+    if (withPoints_) call += " at " + std::to_string(args->X) + "," + std::to_string(args->Y);
+    calls.push_back(std::move(call));
+  }
+
+  bool withPoints_;
+};
+
+// The keys a test script names, space separated: "Tab S-Tab Space Left Right Up Down 1 2 3 F1
+// C-n C-q C-z".
+inline std::vector<platform::KeyPress> ParseKeys(const std::string& script) {
+  using platform::Key;
+  static const std::vector<std::pair<std::string, Key>> names{
+      {"Tab", Key::Tab},  {"Space", Key::Space}, {"Left", Key::Left}, {"Right", Key::Right},
+      {"Up", Key::Up},    {"Down", Key::Down},   {"1", Key::Digit1},  {"2", Key::Digit2},
+      {"3", Key::Digit3}, {"F1", Key::F1},       {"n", Key::N},       {"q", Key::Q},
+      {"z", Key::Z}};
+  std::vector<platform::KeyPress> keys;
+  std::istringstream words(script);
+  std::string word;
+  while (words >> word) {
+    platform::KeyPress press;
+    if (word.rfind("S-", 0) == 0) press.modifiers = platform::kKeyShift;
+    if (word.rfind("C-", 0) == 0) press.modifiers = platform::kKeyControl;
+    if (press.modifiers != 0) word = word.substr(2);
+    for (const auto& [name, key] : names) {
+      if (name == word) press.key = key;
+    }
+    EXPECT_NE(press.key, Key::Other) << "unknown key " << word;
+    keys.push_back(press);
+  }
+  return keys;
 }
 
 }  // namespace scene_test

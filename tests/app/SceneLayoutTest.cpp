@@ -121,40 +121,40 @@ TEST_F(SceneLayoutTest, RectanglesFollowClientAndArtworkSizes) {
 TEST_F(SceneLayoutTest, ScreensHoldTheirChildrenInPaintOrderAndTheMenuIsActive) {
   Scene scene(*art);
   const CZorvanDlg& d = scene.dlg;
-  const std::vector<ATControl*> game{d.m_pTitleBar.get(),    d.m_pBarControl.get(),
-                                     d.m_pSeparator.get(),   d.m_pBackgroundControl.get(),
-                                     d.m_pCloseButton.get(), d.m_pBackButton.get(),
-                                     d.m_pBoard.get(),       d.m_pAutoSolveButton.get()};
+  const std::vector<ATControl*> game{
+      d.Control("title_bar"), d.Control("bar"),  d.Control("separator"), d.Control("background"),
+      d.Control("close"),     d.Control("back"), d.Control("board"),     d.Control("auto_solve")};
   const std::vector<ATControl*> menu{
-      d.m_pTitleBar.get(),      d.m_pCloseButton.get(), d.m_pMenuBackgroundControl.get(),
-      d.m_pNewGameButton.get(), d.m_pInfoButton.get(),  d.m_pQuitButton.get()};
-  std::vector<ATControl*> levels{d.m_pMenuBackgroundControl.get(), d.m_pTitleBar.get(),
-                                 d.m_pCloseButton.get()};
-  for (const auto& button : d.m_pLevelButtons) levels.push_back(button.get());
-  levels.push_back(d.m_pBackButton.get());
+      d.Control("title_bar"), d.Control("close"), d.Control("menu_background"),
+      d.Control("new_game"),  d.Control("info"),  d.Control("quit")};
+  std::vector<ATControl*> levels{d.Control("menu_background"), d.Control("title_bar"),
+                                 d.Control("close")};
+  for (size_t i = 0; i < scene_test::kLevelButtons; ++i) {
+    levels.push_back(scene_test::LevelButton(d, i));
+  }
+  levels.push_back(d.Control("back"));
 
-  EXPECT_EQ(d.m_pGameScreen->Children(), game);
-  EXPECT_EQ(d.m_pMenuScreen->Children(), menu);
-  EXPECT_EQ(d.m_pLevelScreen->Children(), levels);
-  EXPECT_EQ(d.m_pActiveScreen, d.m_pMenuScreen.get());
-  // The board already holds its first game, unseen until a level is chosen.
-  ASSERT_NE(d.m_pBoard->State, nullptr);
-  EXPECT_EQ(d.m_pBoard->State->DiskCount, 6);
-  EXPECT_EQ(d.m_pBoard->Children().size(), 6u);
+  EXPECT_EQ(d.ActiveScreenId(), "menu");
+  EXPECT_EQ(d.ActiveScreen()->Children(), menu);
+  scene.dlg.NewGame();
+  EXPECT_EQ(d.ActiveScreen()->Children(), levels);
+  scene.dlg.ChooseLevel(6);
+  EXPECT_EQ(d.ActiveScreen()->Children(), game);
+  EXPECT_EQ(d.Board().Children().size(), 6u);
 }
 
 TEST_F(SceneLayoutTest, TextsFontsAndColours) {
   Scene scene(*art);
   const CZorvanDlg& d = scene.dlg;
 
-  const std::u16string title = d.m_pTitleBar->Text;
+  const std::u16string title = d.Control("title_bar")->Text;
   EXPECT_EQ(title.substr(0, 15), u"  Zorvan - v1.0");
   EXPECT_GT(title.size(), 15u) << "the author credit follows the version";
-  EXPECT_EQ(d.m_pTitleBar->TextFormat, kTextSingleLine | kTextVCenter);
-  EXPECT_EQ(d.m_pTitleBar->TextColor, ToColour(facts::kTitleText));
-  EXPECT_EQ(d.m_pTitleBar->BackColor, ToColour(facts::kTitleTan));
-  EXPECT_EQ(d.m_pSeparator->BackColor, ToColour(facts::kSeparatorYellow));
-  EXPECT_TRUE(d.m_pSeparator->DrawBackground);
+  EXPECT_EQ(d.Control("title_bar")->TextFormat, kTextSingleLine | kTextVCenter);
+  EXPECT_EQ(d.Control("title_bar")->TextColor, ToColour(facts::kTitleText));
+  EXPECT_EQ(d.Control("title_bar")->BackColor, ToColour(facts::kTitleTan));
+  EXPECT_EQ(d.Control("separator")->BackColor, ToColour(facts::kSeparatorYellow));
+  EXPECT_TRUE(d.Control("separator")->DrawBackground);
 
   struct TextCase {
     const ATControl* button;
@@ -162,14 +162,14 @@ TEST_F(SceneLayoutTest, TextsFontsAndColours) {
     const platform::Font* font;
   };
   std::vector<TextCase> cases{
-      {d.m_pBackButton.get(), u"返回 主菜单", d.m_pTitleFont.get()},
-      {d.m_pNewGameButton.get(), u"新的游戏 New Game", d.m_pMenuFont.get()},
-      {d.m_pInfoButton.get(), u"说  明 Info", d.m_pMenuFont.get()},
-      {d.m_pQuitButton.get(), u"退  出 Quit", d.m_pMenuFont.get()},
-      {d.m_pLevelButtons[0].get(), u"层数 Level  3", d.m_pLevelFont.get()},
-      {d.m_pLevelButtons[6].get(), u"层数 Level  9", d.m_pLevelFont.get()},
-      {d.m_pLevelButtons[7].get(), u"层数 Level 10", d.m_pLevelFont.get()},
-      {d.m_pLevelButtons[9].get(), u"层数 Level 12", d.m_pLevelFont.get()},
+      {d.Control("back"), u"返回 主菜单", d.m_pTitleFont.get()},
+      {d.Control("new_game"), u"新的游戏 New Game", d.m_pMenuFont.get()},
+      {d.Control("info"), u"说  明 Info", d.m_pMenuFont.get()},
+      {d.Control("quit"), u"退  出 Quit", d.m_pMenuFont.get()},
+      {scene_test::LevelButton(d, 0), u"层数 Level  3", d.m_pLevelFont.get()},
+      {scene_test::LevelButton(d, 6), u"层数 Level  9", d.m_pLevelFont.get()},
+      {scene_test::LevelButton(d, 7), u"层数 Level 10", d.m_pLevelFont.get()},
+      {scene_test::LevelButton(d, 9), u"层数 Level 12", d.m_pLevelFont.get()},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     const TextCase& c = cases[i];
@@ -209,21 +209,22 @@ TEST_F(SceneLayoutTest, EachEventListCallsItsOneCommandOnTheDialog) {
   const Command hover = &CZorvanDlg::OnButtonHover;
   const Command normal = &CZorvanDlg::OnButtonNormal;
   std::vector<Wiring> table{
-      {"title bar", d.m_pTitleBar.get(), nullptr, nullptr, nullptr},
-      {"close button", d.m_pCloseButton.get(), &CZorvanDlg::OnQuit, nullptr, nullptr},
-      {"back button", d.m_pBackButton.get(), &CZorvanDlg::OnBackToMenu, hover, normal},
-      {"bar", d.m_pBarControl.get(), nullptr, nullptr, nullptr},
-      {"separator", d.m_pSeparator.get(), nullptr, nullptr, nullptr},
-      {"game background", d.m_pBackgroundControl.get(), nullptr, nullptr, nullptr},
-      {"board", d.m_pBoard.get(), nullptr, nullptr, nullptr},
-      {"auto-solve button", d.m_pAutoSolveButton.get(), &CZorvanDlg::OnAutoSolve, nullptr, nullptr},
-      {"menu background", d.m_pMenuBackgroundControl.get(), nullptr, nullptr, nullptr},
-      {"New Game", d.m_pNewGameButton.get(), &CZorvanDlg::OnNewGame, hover, normal},
-      {"Info", d.m_pInfoButton.get(), &CZorvanDlg::OnInfo, hover, normal},
-      {"Quit", d.m_pQuitButton.get(), &CZorvanDlg::OnQuit, hover, normal},
+      {"title bar", d.Control("title_bar"), nullptr, nullptr, nullptr},
+      {"close button", d.Control("close"), &CZorvanDlg::OnQuit, nullptr, nullptr},
+      {"back button", d.Control("back"), &CZorvanDlg::OnBackToMenu, hover, normal},
+      {"bar", d.Control("bar"), nullptr, nullptr, nullptr},
+      {"separator", d.Control("separator"), nullptr, nullptr, nullptr},
+      {"game background", d.Control("background"), nullptr, nullptr, nullptr},
+      {"board", d.Control("board"), nullptr, nullptr, nullptr},
+      {"auto-solve button", d.Control("auto_solve"), &CZorvanDlg::OnAutoSolve, nullptr, nullptr},
+      {"menu background", d.Control("menu_background"), nullptr, nullptr, nullptr},
+      {"New Game", d.Control("new_game"), &CZorvanDlg::OnNewGame, hover, normal},
+      {"Info", d.Control("info"), &CZorvanDlg::OnInfo, hover, normal},
+      {"Quit", d.Control("quit"), &CZorvanDlg::OnQuit, hover, normal},
   };
-  for (auto& button : d.m_pLevelButtons) {
-    table.push_back({"a level button", button.get(), &CZorvanDlg::OnLevelChosen, hover, normal});
+  for (size_t i = 0; i < scene_test::kLevelButtons; ++i) {
+    table.push_back({"a level button", scene_test::LevelButton(d, i), &CZorvanDlg::OnLevelChosen,
+                     hover, normal});
   }
 
   for (const Wiring& w : table) {
@@ -272,17 +273,20 @@ TEST_F(SceneLayoutTest, WithoutArtworkTheTitleStillShowsAndNoImageButtonDrawsOrC
     SCOPED_TRACE(c.how);
     Scene scene(485, 299, ShippedFiles{c.folder, "", {}, "", ""});
     CZorvanDlg& d = scene.dlg;
-    std::vector<ATControl*> buttons{d.m_pCloseButton.get(), d.m_pAutoSolveButton.get(),
-                                    d.m_pBackButton.get(),  d.m_pNewGameButton.get(),
-                                    d.m_pInfoButton.get(),  d.m_pQuitButton.get()};
-    for (auto& button : d.m_pLevelButtons) buttons.push_back(button.get());
+    std::vector<ATControl*> buttons{d.Control("close"), d.Control("auto_solve"),
+                                    d.Control("back"),  d.Control("new_game"),
+                                    d.Control("info"),  d.Control("quit")};
+    for (size_t i = 0; i < scene_test::kLevelButtons; ++i) {
+      buttons.push_back(scene_test::LevelButton(d, i));
+    }
     PaintCounter paints;
     for (ATControl* button : buttons)
       AttachHandler(button->Painted, &paints, &PaintCounter::OnPainted);
 
-    for (ATControlContainer* screen :
-         {d.m_pGameScreen.get(), d.m_pLevelScreen.get(), d.m_pMenuScreen.get()}) {
-      d.m_pActiveScreen = screen;
+    for (const char* screen : {"game", "levels", "menu"}) {
+      if (screen[0] == 'g') d.ChooseLevel(6);
+      if (screen[0] == 'l') d.NewGame();
+      if (screen[0] == 'm') d.BackToMenu();
       scene.host.PaintWindow();
       // A press and release where each button's rectangle starts reaches none of them.
       for (ATControl* button : buttons) {
@@ -290,7 +294,7 @@ TEST_F(SceneLayoutTest, WithoutArtworkTheTitleStillShowsAndNoImageButtonDrawsOrC
         scene.host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, button->Left, button->Top);
         scene.host.Mouse(MouseMessage::LeftUp, 0, button->Left, button->Top);
       }
-      EXPECT_EQ(d.m_pActiveScreen, screen);
+      EXPECT_EQ(d.ActiveScreenId(), screen);
     }
     EXPECT_EQ(paints.count, 0);
     EXPECT_FALSE(scene.host.Ended());

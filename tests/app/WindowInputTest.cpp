@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneFixture.h"
 #include "app/CZorvanDlg.h"
 #include "platform/RawInput.h"
 #include "platform/test/TestWindowHost.h"
@@ -17,25 +18,10 @@ using platform::HostRequest;
 using platform::PointerButton;
 using platform::RawPointer;
 using platform::TestWindowHost;
-
-// Records what the menu screen passes on to its children.
-class ProbeControl : public ATControl {
- public:
-  ProbeControl() : ATControl(Rect{0, 0, 1, 1}) {}
-  void OnMouseDown(ATMouseEventArgs* args) override { Record("down", args); }
-  void OnMouseMove(ATMouseEventArgs* args) override { Record("move", args); }
-  void OnMouseUp(ATMouseEventArgs* args) override { Record("up", args); }
-
-  std::vector<std::string> calls;
-
- private:
-  void Record(const char* what, const ATMouseEventArgs* args) {
-    calls.push_back(std::string(what) + " " + std::to_string(args->Flags));
-  }
-};
+using scene_test::ProbeControl;
 
 enum class Where { NewGame, Info, Caption, Menu, BelowWindow };
-enum class Act { Press, Release, Move, GrabBroken };
+enum class Act { Press, Release, Move, Leave, GrabBroken };
 
 struct Step {
   Act act;
@@ -55,7 +41,7 @@ struct Window {
   Window() {
     host.SetDoubleClick(platform::DoubleClickSettings{400, 5});
     host.Open(dlg);
-    auto probe = std::make_unique<ProbeControl>();
+    auto probe = std::make_unique<ProbeControl>(Rect{0, 0, 1, 1});
     scene = probe.get();
     dlg.m_pMenuScreen->AddChild(std::move(probe));
     host.PaintWindow();
@@ -69,11 +55,11 @@ struct Window {
     switch (where) {
       case Where::NewGame: {
         // Near its top-left corner, where the first level button appears once it is clicked.
-        const Rect r = dlg.m_pNewGameButton->AbsoluteRect();
+        const Rect r = dlg.Control("new_game")->AbsoluteRect();
         return Point{r.left + 20, r.top + 12};
       }
       case Where::Info:
-        return centre(*dlg.m_pInfoButton);
+        return centre(*dlg.Control("info"));
       case Where::Caption:
         return Point{100, 12};
       case Where::Menu:
@@ -93,6 +79,7 @@ struct Window {
     RawPointer event;
     event.kind = step.act == Act::Press     ? RawPointer::Kind::Press
                  : step.act == Act::Release ? RawPointer::Kind::Release
+                 : step.act == Act::Leave   ? RawPointer::Kind::Leave
                                             : RawPointer::Kind::Motion;
     event.button = step.button;
     event.window = host.ClientToWindow(at.x, at.y);
@@ -100,13 +87,6 @@ struct Window {
     event.timeMs = step.timeMs;
     event.keyState = step.keyState;
     host.Pointer(event);
-  }
-
-  const char* Screen() const {
-    if (dlg.m_pActiveScreen == dlg.m_pMenuScreen.get()) return "menu";
-    if (dlg.m_pActiveScreen == dlg.m_pLevelScreen.get()) return "levels";
-    if (dlg.m_pActiveScreen == dlg.m_pGameScreen.get()) return "game";
-    return "?";
   }
 
   TestWindowHost host;
@@ -239,12 +219,32 @@ TEST(WindowInputTest, PointerSequences) {
        "menu",
        0,
        false},
-      {"the right button held while leaving the window: nothing beyond the edge arrives",
+      {"the right button held while leaving the window: where it left arrives, nothing beyond",
        {{Act::Press, R, Where::Menu, 1000, 0},
         {Act::Move, R, Where::BelowWindow, 1010, kR},
+        {Act::Move, R, Where::BelowWindow, 1015, kR},
         {Act::Release, R, Where::BelowWindow, 1020, kR},
         {Act::Move, R, Where::Menu, 1030, 0}},
-       {"down 2", "move 0"},
+       {"down 2", "move 2", "move 0"},
+       {},
+       "menu",
+       0,
+       false},
+      {"the window system's leave tells where the pointer went, once, unless captured",
+       {{Act::Move, L, Where::Menu, 1000, 0},
+        {Act::Leave, L, Where::BelowWindow, 1010, 0},
+        {Act::Leave, L, Where::BelowWindow, 1015, 0},
+        {Act::Move, L, Where::Menu, 1020, 0},
+        {Act::Press, L, Where::Menu, 1030, 0},
+        {Act::Leave, L, Where::BelowWindow, 1040, kL}},
+       {"move 0", "move 0", "move 0", "down 1"},
+       {},
+       "menu",
+       0,
+       true},
+      {"a popup takes the capture with the release: the next move with the button up frees it",
+       {{Act::Press, L, Where::Menu, 1000, 0}, {Act::Move, L, Where::BelowWindow, 1010, 0}},
+       {"down 1", "move 0"},
        {},
        "menu",
        0,
@@ -256,7 +256,7 @@ TEST(WindowInputTest, PointerSequences) {
     for (const Step& step : c.steps) window.Run(step);
     EXPECT_EQ(window.scene->calls, c.scene);
     EXPECT_EQ(window.host.Requests(), c.requests);
-    EXPECT_STREQ(window.Screen(), c.screen);
+    EXPECT_EQ(window.dlg.ActiveScreenId(), c.screen);
     EXPECT_EQ(window.host.OpenedAddresses().size(), c.pagesOpened);
     EXPECT_EQ(window.host.Captured(), c.capturedAfter);
   }

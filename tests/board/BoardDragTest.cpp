@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Action { Move, LeftDown, RightDown, LeftUp, StartGame };
+enum class Action { Move, LeftDown, RightDown, LeftUp, RightUp, StartGame };
 
 struct Step {
   Action action;
@@ -19,7 +19,8 @@ struct Step {
   int32_t y;
 };
 
-void Apply(ZorvanContainer& board, const Step& step) {
+// Sends one step to the board; buttons are the pointer buttons held, as the window reports them.
+void Apply(ZorvanContainer& board, const Step& step, int32_t& buttons) {
   if (step.action == Action::StartGame) {
     board.StartGame(step.x);
     return;
@@ -29,18 +30,19 @@ void Apply(ZorvanContainer& board, const Step& step) {
   args.Y = step.y;
   switch (step.action) {
     case Action::Move:
-      args.Flags = board.DraggedDisk != nullptr ? kMouseLeftButton : 0;
+      args.Flags = buttons;
       board.OnMouseMove(&args);
       break;
     case Action::LeftDown:
-      args.Flags = kMouseLeftButton;
-      board.OnMouseDown(&args);
-      break;
     case Action::RightDown:
-      args.Flags = kMouseRightButton;
+      buttons |= step.action == Action::LeftDown ? kMouseLeftButton : kMouseRightButton;
+      args.Flags = buttons;
       board.OnMouseDown(&args);
       break;
     case Action::LeftUp:
+    case Action::RightUp:
+      buttons &= step.action == Action::LeftUp ? ~kMouseLeftButton : ~kMouseRightButton;
+      args.Flags = buttons;
       board.OnMouseUp(&args);
       break;
     case Action::StartGame:
@@ -164,7 +166,7 @@ TEST(BoardDragTest, MouseSequences) {
       {"the right button picks too",
        start,
        Playback::None,
-       {{A::Move, 80, 153}, {A::RightDown, 80, 153}, {A::Move, 240, 150}, {A::LeftUp, 240, 150}},
+       {{A::Move, 80, 153}, {A::RightDown, 80, 153}, {A::Move, 240, 150}, {A::RightUp, 240, 150}},
        {{{3, 2}, {1}, {}}}},
       {"leaving the board returns the piece and the release does nothing",
        start,
@@ -211,10 +213,11 @@ TEST(BoardDragTest, MouseSequences) {
       }
     }
 
-    for (const Step& step : c.steps) Apply(board, step);
+    int32_t buttons = 0;
+    for (const Step& step : c.steps) Apply(board, step, buttons);
 
     EXPECT_EQ(Describe(PositionOf(*board.State)), Describe(c.expected));
-    EXPECT_EQ(board.DraggedDisk, nullptr);
+    EXPECT_TRUE(board.InHand().Empty());
     EXPECT_EQ(CheckInvariants(*board.State), "");
     // Every piece stands where the position puts it: none is left where the pointer dropped it.
     const std::vector<Rect> shown = PieceRects(board);
@@ -231,14 +234,15 @@ TEST(BoardDragTest, DraggedPieceFollowsThePointerAndRepaintsWhereItWasAndIs) {
   const Rect before{54, 28, 106, 76};
   ASSERT_EQ(RectOf(*board.Disks[0]), before);
 
-  Apply(board, {Action::Move, 80, 153});
-  Apply(board, {Action::LeftDown, 80, 153});
-  EXPECT_EQ(board.DraggedDisk, board.Disks[0]);
-  EXPECT_EQ(board.DragFromPeg, 0);
+  int32_t buttons = 0;
+  Apply(board, {Action::Move, 80, 153}, buttons);
+  Apply(board, {Action::LeftDown, 80, 153}, buttons);
+  EXPECT_EQ(board.InHand().DraggedDisk, board.Disks[0]);
+  EXPECT_EQ(board.InHand().DragFromPeg, 0);
   EXPECT_TRUE(window.Invalidated().empty());
 
-  Apply(board, {Action::Move, 110, 148});
-  Apply(board, {Action::Move, 300, 160});
+  Apply(board, {Action::Move, 110, 148}, buttons);
+  Apply(board, {Action::Move, 300, 160}, buttons);
   EXPECT_EQ(RectOf(*board.Disks[0]), OffsetRect(before, 220, 7));
   // Each step repaints where the piece was and where it is now.
   const Rect start = OffsetRect(before, kBoardRect.left, kBoardRect.top);
@@ -246,8 +250,8 @@ TEST(BoardDragTest, DraggedPieceFollowsThePointerAndRepaintsWhereItWasAndIs) {
   EXPECT_EQ(window.Invalidated(),
             (std::vector<Rect>{start, middle, middle, OffsetRect(start, 220, 7)}));
 
-  Apply(board, {Action::LeftUp, 300, 160});
-  EXPECT_EQ(board.DragFromPeg, -1);
+  Apply(board, {Action::LeftUp, 300, 160}, buttons);
+  EXPECT_TRUE(board.InHand().Empty());
   EXPECT_EQ(window.Invalidated().size(), 5u);
   EXPECT_EQ(window.Invalidated().back(), kBoardRect);
 }
@@ -267,14 +271,15 @@ TEST(BoardDragTest, NullWindowIsFine) {
   ZorvanContainer& board = *owner;
   PaintBoard(board);
   board.InvalidateBoard();
+  int32_t buttons = 0;
   for (const Step& step :
        {Step{Action::Move, 80, 153}, Step{Action::LeftDown, 80, 153}, Step{Action::Move, 240, 150},
         Step{Action::LeftUp, 240, 150}, Step{Action::Move, 240, 153},
         Step{Action::LeftDown, 240, 153}, Step{Action::Move, 240, 20}}) {
-    Apply(board, step);
+    Apply(board, step, buttons);
   }
   EXPECT_EQ(Describe(PositionOf(*board.State)), "[3,2] [1] []");
-  EXPECT_EQ(board.DraggedDisk, nullptr);
+  EXPECT_TRUE(board.InHand().Empty());
 }
 
 }  // namespace

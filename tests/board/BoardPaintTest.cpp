@@ -47,14 +47,14 @@ TEST(BoardPaintTest, SixDisksStandWhereTheMetricsPutThem) {
     EXPECT_EQ(RectOf(*board->Disks[p.size - 1]), p.rect);
     // The painted piece covers its rectangle exactly, in window coordinates.
     const Rect r = OffsetRect(p.rect, 0, kBoardRect.top);
-    const Colour colour = DiskColour(p.size - 1);
+    const Colour colour = PieceColour(p.size - 1);
     EXPECT_EQ(dc->PixelAt(r.left, r.top), colour);
     EXPECT_EQ(dc->PixelAt(r.right - 1, r.bottom - 1), colour);
     EXPECT_EQ(dc->PixelAt(r.left - 1, r.bottom - 1), kBlack);
     EXPECT_EQ(dc->PixelAt(r.right, r.top), kBlack);
   }
   // The pieces are painted over the peg line.
-  EXPECT_EQ(dc->PixelAt(80, kBoardRect.top + 110), DiskColour(3));
+  EXPECT_EQ(dc->PixelAt(80, kBoardRect.top + 110), PieceColour(3));
 }
 
 TEST(BoardPaintTest, ThreeDisksLeaveAGapRowWhereThePegShows) {
@@ -66,9 +66,9 @@ TEST(BoardPaintTest, ThreeDisksLeaveAGapRowWhereThePegShows) {
 
   const auto dc = PaintBoard(*board);
   const int32_t gapRow = kBoardRect.top + 125;
-  EXPECT_EQ(dc->PixelAt(30, gapRow - 1), DiskColour(1));
+  EXPECT_EQ(dc->PixelAt(30, gapRow - 1), PieceColour(1));
   EXPECT_EQ(dc->PixelAt(30, gapRow), kBlack);
-  EXPECT_EQ(dc->PixelAt(30, gapRow + 1), DiskColour(2));
+  EXPECT_EQ(dc->PixelAt(30, gapRow + 1), PieceColour(2));
   EXPECT_EQ(dc->PixelAt(80, gapRow), kPegColour);
 }
 

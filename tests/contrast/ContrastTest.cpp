@@ -270,7 +270,7 @@ TEST_P(Legibility, TheGroundWhereverADiskCanStand) {
         for (const Point& base : board.PegBase)
           onPiece = onPiece || std::abs(r.left + base.x - x) <= 4;
         if (onPiece) continue;
-        strongest.Take(DiskColour(0), ground);
+        strongest.Take(PieceColour(0), ground);
         pegs.Take(w.At(r.left + board.PegBase[1].x, r.top + r.Height() / 2), ground);
       }
     }

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CZorvanDlg.h"
@@ -224,7 +225,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
   host.PaintWindow();
   dlg.OnNewGame(nullptr, nullptr);
   host.PaintPending();
-  dlg.OnLevelChosen(dlg.m_pLevelButtons[0].get(), nullptr);
+  dlg.OnLevelChosen(dlg.Control("level3"), nullptr);
   host.PaintPending();
   return 0;
 }
@@ -236,11 +237,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   host.PaintWindow();
   Reader in(data, size);
   while (!host.Ended() && Deliver(in, host, dlg)) {
-    const std::string broken = CheckInvariants(*dlg.m_pBoard->State);
+    const std::string broken = CheckInvariants(*dlg.Board().State);
     if (!broken.empty()) Broken("position", broken);
-    const ATControlContainer* active = dlg.m_pActiveScreen;
-    if (active != dlg.m_pMenuScreen.get() && active != dlg.m_pLevelScreen.get() &&
-        active != dlg.m_pGameScreen.get()) {
+    const std::string_view active = dlg.ActiveScreenId();
+    if (active != "menu" && active != "levels" && active != "game") {
       Broken("active screen", "none of the three");
     }
   }

@@ -38,17 +38,17 @@ class Player {
 
   // Menu, level screen, level button: a new game of disks disks on the game screen.
   void StartLevel(int32_t disks) {
-    if (dlg_.m_pActiveScreen == dlg_.m_pGameScreen.get()) Click(*dlg_.m_pBackButton);
-    Click(*dlg_.m_pNewGameButton);
-    Click(*dlg_.m_pLevelButtons[static_cast<size_t>(disks - CZorvanDlg::kFewestDisks)]);
-    ASSERT_EQ(dlg_.m_pActiveScreen, dlg_.m_pGameScreen.get());
+    if (dlg_.ActiveScreenId() == "game") Click(*dlg_.Control("back"));
+    Click(*dlg_.Control("new_game"));
+    Click(*dlg_.Control("level" + std::to_string(disks)));
+    ASSERT_EQ(dlg_.ActiveScreenId(), "game");
     ASSERT_EQ(Board().State->DiskCount, disks);
   }
 
   // Drags the top disk of from onto the centre of to's column; the board must carry out exactly
   // the legal moves.
   void Drag(int32_t from, int32_t to) {
-    ZorvanContainer& board = Board();
+    const ZorvanContainer& board = Board();
     const PuzzleState::PegArrays before = board.State->Pegs;
     const int32_t disk = board.State->TopDisk(from);
     const bool legal = board.State->CanMove(from, to);
@@ -75,7 +75,7 @@ class Player {
     } else {
       EXPECT_EQ(board.State->Pegs, before) << what << " was refused";
     }
-    EXPECT_EQ(board.DraggedDisk, nullptr) << what;
+    EXPECT_TRUE(board.InHand().Empty()) << what;
   }
 
   // Ticks the step timer while it runs, at most ticks times; answers whether playback ended.
@@ -95,7 +95,7 @@ class Player {
     return host_.Timers().count(CZorvanDlg::kStepTimerId) == 0;
   }
 
-  ZorvanContainer& Board() { return *dlg_.m_pBoard; }
+  const ZorvanContainer& Board() { return dlg_.Board(); }
   CZorvanDlg& Dialog() { return dlg_; }
   TestWindowHost& Host() { return host_; }
 
@@ -120,7 +120,7 @@ void PlayOneGame(Player& player, std::mt19937& random) {
     ASSERT_TRUE(broken.empty()) << "after a drag: " << broken;
   }
 
-  player.Click(*player.Dialog().m_pAutoSolveButton);
+  player.Click(*player.Dialog().Control("auto_solve"));
   ASSERT_TRUE(player.Board().AutoSolving);
   const long moves = static_cast<long>(player.Board().MoveQueue.size());
   switch (ending(random)) {
@@ -137,7 +137,7 @@ void PlayOneGame(Player& player, std::mt19937& random) {
     case 1:
       // Back to the menu in mid-playback; the timer runs on until the next game stops it.
       player.Play(std::uniform_int_distribution<long>(0, moves / 2)(random));
-      player.Click(*player.Dialog().m_pBackButton);
+      player.Click(*player.Dialog().Control("back"));
       break;
     default: {
       // Straight into another level: the old queue must not play on the new game.
@@ -155,7 +155,7 @@ void PlayOneGame(Player& player, std::mt19937& random) {
 // The same resting state for both measurements: a fresh 6-disk game left for the menu.
 HeapUse Rest(Player& player) {
   player.StartLevel(6);
-  player.Click(*player.Dialog().m_pBackButton);
+  player.Click(*player.Dialog().Control("back"));
   player.Play(3);
   player.Host().PaintPending();
   // What the host keeps of the announcements is the test's, not the game's.
@@ -174,7 +174,7 @@ TEST(SoakTest, TwoHundredGamesKeepThePositionSoundAndTheHeapFlat) {
   {
     SCOPED_TRACE("warm-up");
     player.StartLevel(12);
-    player.Click(*player.Dialog().m_pAutoSolveButton);
+    player.Click(*player.Dialog().Control("auto_solve"));
     ASSERT_TRUE(player.Play(4096));
     PlayOneGame(player, random);
   }

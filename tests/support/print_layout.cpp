@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   CZorvanDlg dlg(&host, ShippedFiles{ZORVAN_IMAGE_DIR, "", {}, "", ""});
   host.Open(dlg);
   // Without the artwork every button would be empty and every point printed a wrong one.
-  if (dlg.m_pNewGameButton->AbsoluteRect().IsEmpty()) {
+  if (dlg.Control("new_game")->AbsoluteRect().IsEmpty()) {
     std::fprintf(stderr, "zorvan_layout: no artwork in %s\n", ZORVAN_IMAGE_DIR);
     return 1;
   }

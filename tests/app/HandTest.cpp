@@ -1,0 +1,251 @@
+// The disk in hand lives as long as what holds it, and the game says what came of every move,
+// whichever input made it: popups that take the pointer, drags out of the window, mouse moves
+// spoken, playback with nothing to play, a peg key on the chosen peg, and the hand in the tree.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "app/Resources.h"
+#include "app/SpokenTexts.h"
+#include "tests/puzzle/Position.h"
+
+namespace {
+
+using platform::Key;
+using platform::KeyPress;
+using platform::MouseMessage;
+using scene_test::CentreX;
+using scene_test::CentreY;
+using scene_test::Position;
+using Said = std::vector<std::u16string>;
+
+class HandTest : public scene_test::ExampleArtTest {};
+
+// The middle of a peg's column at the height of the board's middle.
+Point PegPoint(const ZorvanContainer& board, int32_t peg) {
+  const Rect r = board.AbsoluteRect();
+  return Point{r.left + board.PegBase[static_cast<size_t>(peg)].x, (r.top + r.bottom) / 2};
+}
+
+Point DiskPoint(const ZorvanContainer& board, int32_t size) {
+  const DiskControl& disk = *board.Disks[static_cast<size_t>(size - 1)];
+  return Point{CentreX(disk), CentreY(disk)};
+}
+
+void Click(platform::TestWindowHost& host, Point at) {
+  host.Mouse(MouseMessage::Move, 0, at.x, at.y);
+  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
+  host.Mouse(MouseMessage::LeftUp, 0, at.x, at.y);
+}
+
+// A left drag from a disk to a point, released there.
+void Drag(platform::TestWindowHost& host, Point from, Point to) {
+  host.Mouse(MouseMessage::Move, 0, from.x, from.y);
+  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, from.x, from.y);
+  host.Mouse(MouseMessage::Move, kMouseLeftButton, to.x, to.y);
+  host.Mouse(MouseMessage::LeftUp, 0, to.x, to.y);
+}
+
+// Something takes the pointer in the middle of a left drag, and the release goes to it.
+TEST_F(HandTest, ADragEndsWhenThePointerIsTakenAndTheNextClickDropsNothing) {
+  const struct {
+    const char* what;
+    std::function<void(scene_test::Scene&)> take;
+  } takers[] = {
+      {"the window menu",
+       [](scene_test::Scene& s) {
+         s.host.PressKey(KeyPress{Key::Space, platform::kKeyAlt});
+       }},
+      {"the help box, with no page to open",
+       [](scene_test::Scene& s) {
+         s.host.PressKey(KeyPress{Key::F1, 0});
+       }},
+      {"the About box", [](scene_test::Scene& s) { s.host.SysCommand(IDM_ABOUTBOX); }},
+      {"a grab broken", [](scene_test::Scene& s) { s.host.GrabBroken(); }},
+      {"nothing the game hears: the next move shows the button up", [](scene_test::Scene&) {}},
+  };
+  for (const auto& taker : takers) {
+    SCOPED_TRACE(taker.what);
+    scene_test::Scene scene(*art);
+    platform::TestWindowHost& host = scene.host;
+    const ZorvanContainer& board = scene.dlg.Board();
+    scene.dlg.ChooseLevel(5);
+    host.PaintWindow();
+    const Point disk = DiskPoint(board, 1);
+    host.Mouse(MouseMessage::Move, 0, disk.x, disk.y);
+    host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, disk.x, disk.y);
+    host.Mouse(MouseMessage::Move, kMouseLeftButton, 150, 140);
+    host.ClearAnnounced();
+    taker.take(scene);
+
+    // The button went up over whatever took the pointer; the disk stays where it stands.
+    host.Mouse(MouseMessage::Move, 0, 300, 200);
+    const Rect standing = board.Disks[0]->AbsoluteRect();
+    host.Mouse(MouseMessage::Move, 0, 320, 220);
+    EXPECT_TRUE(board.InHand().Empty());
+    EXPECT_FALSE(host.Captured());
+    EXPECT_EQ(board.Disks[0]->AbsoluteRect(), standing) << "the disk follows the pointer";
+    EXPECT_EQ(host.Announced(), Said{spoken::PutBack(1, 1)});
+    Click(host, PegPoint(board, 2));
+    EXPECT_EQ(Position(board), "5 4 3 2 1 | | | ");
+
+    host.ClearAnnounced();
+    host.PressKey(KeyPress{Key::Z, platform::kKeyControl});
+    EXPECT_EQ(host.Announced(), Said{spoken::NothingToUndo()});
+  }
+}
+
+// A drag carried out of the window ends as it leaves, whichever button holds it.
+TEST_F(HandTest, ADragCarriedOutOfTheWindowEndsThereAndALaterReleaseDoesNothing) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right button" : "left button");
+    scene_test::Scene scene(*art);
+    platform::TestWindowHost& host = scene.host;
+    const ZorvanContainer& board = scene.dlg.Board();
+    scene.dlg.ChooseLevel(4);
+    host.PaintWindow();
+    const int32_t button = right ? kMouseRightButton : kMouseLeftButton;
+    const Point disk = DiskPoint(board, 1);
+    host.Mouse(MouseMessage::Move, 0, disk.x, disk.y);
+    host.Mouse(right ? MouseMessage::RightDown : MouseMessage::LeftDown, button, disk.x, disk.y);
+    ASSERT_FALSE(board.InHand().Empty());
+    for (int32_t x = disk.x; x <= 560; x += 20) host.Mouse(MouseMessage::Move, button, x, disk.y);
+    EXPECT_TRUE(board.InHand().Empty()) << "the drag outlived the window's edge";
+    host.Mouse(right ? MouseMessage::RightUp : MouseMessage::LeftUp, 0, 560, disk.y);
+    host.Mouse(MouseMessage::Move, 0, 300, 200);
+    Click(host, PegPoint(board, 1));
+    EXPECT_EQ(Position(board), "4 3 2 1 | | | ");
+  }
+}
+
+// What the mouse does is said as the keys' moves are.
+TEST_F(HandTest, MouseMovesAreSpoken) {
+  const struct {
+    const char* what;
+    std::function<void(scene_test::Scene&)> act;
+    Said said;
+  } cases[] = {
+      {"a drop onto another peg",
+       [](scene_test::Scene& s) {
+         const ZorvanContainer& b = s.dlg.Board();
+         Drag(s.host, DiskPoint(b, 1), PegPoint(b, 1));
+       },
+       {spoken::Holding(1, 1), spoken::Moved(1, 2)}},
+      {"a drop where it came from",
+       [](scene_test::Scene& s) {
+         const ZorvanContainer& b = s.dlg.Board();
+         Drag(s.host, DiskPoint(b, 1), PegPoint(b, 0));
+       },
+       {spoken::Holding(1, 1), spoken::PutBack(1, 1)}},
+      {"a refusal",
+       [](scene_test::Scene& s) {
+         const ZorvanContainer& b = s.dlg.Board();
+         Drag(s.host, DiskPoint(b, 1), PegPoint(b, 1));
+         s.host.ClearAnnounced();
+         Drag(s.host, DiskPoint(b, 2), PegPoint(b, 1));
+       },
+       {spoken::Holding(2, 1), spoken::Refused(2, 1)}},
+      {"a drag off the board",
+       [](scene_test::Scene& s) {
+         const ZorvanContainer& b = s.dlg.Board();
+         Drag(s.host, DiskPoint(b, 1), Point{240, 60});
+       },
+       {spoken::Holding(1, 1), spoken::PutBack(1, 1)}},
+      {"a key lift put back by a press",
+       [](scene_test::Scene& s) {
+         s.host.PressKey(KeyPress{Key::Space, 0});
+         s.host.ClearAnnounced();
+         const Point at = PegPoint(s.dlg.Board(), 2);
+         s.host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
+       },
+       {spoken::PutBack(1, 1)}},
+      {"a key lift put back by playback",
+       [](scene_test::Scene& s) {
+         s.host.PressKey(KeyPress{Key::Space, 0});
+         s.host.ClearAnnounced();
+         s.dlg.AutoSolve();
+       },
+       {spoken::PutBack(1, 1), spoken::PlaybackStarts(7)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_test::Scene scene(*art);
+    // The keys first, so that the board has the focus shown for a key lift.
+    scene.host.PressKey(KeyPress{Key::Tab, 0});
+    scene.dlg.ChooseLevel(3);
+    scene.host.PaintWindow();
+    scene.host.ClearAnnounced();
+    c.act(scene);
+    EXPECT_EQ(scene.host.Announced(), c.said);
+  }
+}
+
+TEST_F(HandTest, AutoSolveOnASolvedPositionSaysSoAndStartsNothing) {
+  scene_test::Scene scene(*art);
+  ZorvanContainer& board = scene_test::BoardToSet(scene.dlg);
+  scene.dlg.ChooseLevel(3);
+  SetPosition(*board.State, {{{}, {}, {3, 2, 1}}});
+  board.PlaceDisks();
+  scene.host.ClearAnnounced();
+  scene.dlg.AutoSolve();
+  EXPECT_EQ(scene.host.Announced(), Said{spoken::Solved(0, 7)});
+  EXPECT_TRUE(scene.host.Timers().empty());
+  EXPECT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Idle);
+}
+
+TEST_F(HandTest, APegKeyOnTheChosenPegSaysThatPegAgain) {
+  scene_test::Scene scene(*art);
+  scene.host.PressKey(KeyPress{Key::Tab, 0});
+  scene.dlg.ChooseLevel(3);
+  scene.host.ClearAnnounced();
+  scene.host.PressKey(KeyPress{Key::Digit1, 0});
+  EXPECT_EQ(scene.host.Announced(), Said{spoken::Peg(1, 3, 1)});
+  // Another peg is heard through the focus moving there, not said again.
+  scene.host.ClearAnnounced();
+  scene.host.PressKey(KeyPress{Key::Digit2, 0});
+  EXPECT_TRUE(scene.host.Announced().empty());
+}
+
+// The names of the board's nodes: the pegs, then the hand when a disk is in it.
+std::vector<std::u16string> BoardNodes(const CZorvanDlg& dlg) {
+  std::vector<std::u16string> names;
+  for (const auto& node : dlg.DescribeAccessible()) {
+    for (const auto& child : node.children) names.push_back(child.name);
+  }
+  return names;
+}
+
+TEST_F(HandTest, TheTreeShowsTheHandFromTheLiftAndFromThePress) {
+  scene_test::Scene scene(*art);
+  platform::TestWindowHost& host = scene.host;
+  const ZorvanContainer& board = scene.dlg.Board();
+  host.PressKey(KeyPress{Key::Tab, 0});
+  scene.dlg.ChooseLevel(3);
+  host.PaintWindow();
+
+  host.PressKey(KeyPress{Key::Space, 0});
+  const std::vector<std::u16string> lifted{spoken::Peg(1, 2, 2), spoken::Peg(2, 0, 0),
+                                           spoken::Peg(3, 0, 0), spoken::Holding(1, 1)};
+  EXPECT_EQ(BoardNodes(scene.dlg), lifted);
+
+  // A press puts the key lift back: the tree says so at the press, not at the release.
+  const int before = host.TreeChanges();
+  const Point peg3 = PegPoint(board, 2);
+  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, peg3.x, peg3.y);
+  EXPECT_GT(host.TreeChanges(), before);
+  const std::vector<std::u16string> back{spoken::Peg(1, 3, 1), spoken::Peg(2, 0, 0),
+                                         spoken::Peg(3, 0, 0)};
+  EXPECT_EQ(BoardNodes(scene.dlg), back);
+  host.Mouse(MouseMessage::LeftUp, 0, peg3.x, peg3.y);
+
+  // A mouse lift is in the tree from its press.
+  const Point disk = DiskPoint(board, 1);
+  host.Mouse(MouseMessage::Move, 0, disk.x, disk.y);
+  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, disk.x, disk.y);
+  EXPECT_EQ(BoardNodes(scene.dlg), lifted);
+}
+
+}  // namespace
