@@ -23,6 +23,8 @@ source "$support/desktops.sh"
 source "$support/gestures.sh"
 
 start_xvfb
+# A sanitizer build's count of the leaks it was told to ignore is none of the game's output.
+export LSAN_OPTIONS="print_suppressions=0:$LSAN_OPTIONS"
 case "$desktop_kind" in
   bare) ;;
   openbox)
