@@ -23,6 +23,8 @@ enum class Key {
   N,
   Q,
   Z,
+  F10,
+  Menu,  // the context-menu key
   // Not a key but their number: a key added above it is counted.
   Count,
 };

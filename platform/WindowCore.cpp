@@ -14,6 +14,12 @@ MouseMessage ButtonMessage(PointerButton button, bool press) {
   return press ? MouseMessage::RightDown : MouseMessage::RightUp;
 }
 
+// GTK's keys for a context menu, which reach the game where the desktop keeps Alt+Space for its
+// own window menu.
+bool OpensContextMenu(const KeyPress& key) {
+  return (key.key == Key::F10 && key.Only(kKeyShift)) || (key.key == Key::Menu && key.Only(0));
+}
+
 // What the window shows where neither the frame's painter nor the client paints.
 constexpr Colour kUnpaintedFrame = Rgb(0, 0, 0);
 
@@ -115,7 +121,7 @@ HostRequest WindowCore::Key(const KeyPress& key) {
     client_.OnOK();
   } else if (key.key == Key::Escape) {
     client_.OnCancel();
-  } else if (key.key == Key::Space && alt) {
+  } else if ((key.key == Key::Space && alt) || OpensContextMenu(key)) {
     return Popping(HostRequest::SystemMenuAtCorner);
   } else if (key.key == Key::F4 && alt) {
     return SysCommand(kSysCommandClose);

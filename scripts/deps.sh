@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
   xsettingsd libglib2.0-bin
+  mutter xwayland kwin-wayland kwin-style-breeze libgl1-mesa-dri python3-gi gir1.2-gtk-3.0
   libxtst-dev valgrind
   at-spi2-core python3-pyatspi dbus gettext locales
   orca speech-dispatcher libao4 dconf-service dconf-gsettings-backend gsettings-desktop-schemas

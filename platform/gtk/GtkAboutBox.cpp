@@ -48,19 +48,40 @@ GtkWidget* Body(const AboutBoxContent& content) {
 }
 
 // A window manager frames the box where GTK centred the box alone, so the frame hangs low by its
-// title bar; once framed, the frame itself is centred on the parent's.
-gboolean CentreFrameOnParent(GtkWidget* widget, GdkEvent*, gpointer) {
+// title bar; once framed, the frame itself is centred on the parent's. False while the box's frame
+// is not known yet: GDK's fallback is smaller than the box.
+bool CentreFrameOnParent(GtkWidget* widget) {
   GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(widget));
   GdkWindow* box = gtk_widget_get_window(widget);
   GdkWindow* under = parent == nullptr ? nullptr : gtk_widget_get_window(GTK_WIDGET(parent));
-  if (box == nullptr || under == nullptr) return FALSE;
+  if (box == nullptr || under == nullptr) return true;
   GdkRectangle boxFrame;
   GdkRectangle parentFrame;
   gdk_window_get_frame_extents(box, &boxFrame);
   gdk_window_get_frame_extents(under, &parentFrame);
+  if (boxFrame.width < gdk_window_get_width(box) || boxFrame.height < gdk_window_get_height(box)) {
+    return false;
+  }
   // With the default gravity a move places the frame's top-left corner.
   gtk_window_move(GTK_WINDOW(widget), parentFrame.x + (parentFrame.width - boxFrame.width) / 2,
                   parentFrame.y + (parentFrame.height - boxFrame.height) / 2);
+  return true;
+}
+
+gboolean CentreOnceFramed(GtkWidget* widget, GdkEvent*, gpointer) {
+  if (CentreFrameOnParent(widget)) {
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(CentreOnceFramed),
+                                         nullptr);
+  }
+  return FALSE;
+}
+
+// Some window managers map the box before they tell its frame: then the first configure that
+// knows the frame centres it.
+gboolean CentreWhenMapped(GtkWidget* widget, GdkEvent*, gpointer) {
+  if (!CentreFrameOnParent(widget)) {
+    g_signal_connect(widget, "configure-event", G_CALLBACK(CentreOnceFramed), nullptr);
+  }
   return FALSE;
 }
 
@@ -86,7 +107,7 @@ void RunAboutBox(GtkWindow* parent, const AboutBoxContent& content) {
   gtk_dialog_add_action_widget(GTK_DIALOG(dialog), button, GTK_RESPONSE_OK);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
 
-  g_signal_connect(dialog, "map-event", G_CALLBACK(CentreFrameOnParent), nullptr);
+  g_signal_connect(dialog, "map-event", G_CALLBACK(CentreWhenMapped), nullptr);
   gtk_widget_show_all(dialog);
   gtk_widget_grab_focus(button);
   // Enter and the button answer OK, Escape and the window's close answer a delete: both end

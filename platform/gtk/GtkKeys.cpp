@@ -50,6 +50,10 @@ Key KeyOf(guint keyval) {
       return Key::Q;
     case GDK_KEY_z:
       return Key::Z;
+    case GDK_KEY_F10:
+      return Key::F10;
+    case GDK_KEY_Menu:
+      return Key::Menu;
     default:
       return Key::Other;
   }

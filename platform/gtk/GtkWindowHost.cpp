@@ -6,6 +6,7 @@
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
 #include "platform/gtk/GtkInput.h"
+#include "platform/gtk/GtkOwnDecoration.h"
 #include "platform/gtk/GtkPngFile.h"
 #include "platform/gtk/GtkSceneArea.h"
 #include "platform/gtk/GtkScreenReader.h"
@@ -38,6 +39,7 @@ GtkWindowHost::GtkWindowHost()
   gtk_window_set_resizable(window, FALSE);
   gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   PrepareSeeThrough(window_);
+  DrawOwnDecoration(window_);
   gtk_container_add(GTK_CONTAINER(window_), area_);
   g_signal_connect(area_, "draw", G_CALLBACK(&GtkWindowHost::OnDraw), this);
   g_signal_connect(window_, "size-allocate", G_CALLBACK(&GtkWindowHost::OnSizeAllocate), this);

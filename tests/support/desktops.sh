@@ -110,3 +110,137 @@ start_wayland_game() {
   wait_for 20 locate_by_tan || no_window "${2:-}"
 }
 
+
+# --- The two desktops most players run: mutter (GNOME) and kwin_wayland (KDE Plasma), each a
+# Wayland compositor whose output is a window at the X root's origin, with a bus of its own and an
+# Xwayland for X11 clients, on $client_display with the cookie in $client_xauthority. Both draw
+# the pointer into their output, and both show a desktop window of white as their desktop (kwin's
+# own is black, mutter's a gradient), so that what shows through the game's corners is white as
+# on the bare Xvfb.
+client_display=""
+client_xauthority=""
+compositor=""
+# Stops mutter or kwin, where one runs, before the Xvfb goes: kwin left to find its X server
+# gone takes five seconds to end.
+stop_compositor() {
+  [ -n "$compositor" ] || return 0
+  kill "$compositor" 2>/dev/null
+  wait "$compositor" 2>/dev/null
+  compositor=""
+}
+# A command on the display X11 clients use: the compositor's Xwayland where one runs, else the
+# Xvfb.
+on_client() { DISPLAY=${client_display:-$DISPLAY} XAUTHORITY=${client_xauthority:-${XAUTHORITY:-}} "$@"; }
+
+# The runtime folder and the session bus a compositor and its clients share.
+start_wayland_session() {
+  export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=zorvan-test
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+  dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" >"$work/bus.log" 2>&1 &
+  pids+=($!)
+  if ! wait_for 10 test -S "$XDG_RUNTIME_DIR/bus"; then
+    echo "FAIL: no session bus"
+    cat "$work/bus.log"
+    exit 1
+  fi
+}
+
+# The white desktop window, on the compositor's Xwayland; waits until it shows.
+backdrop_shown() { shoot && [ "$(pixel $((screen_width / 2)) $((screen_height - 2)))" = FFFFFF ]; }
+show_backdrop() {
+  env DISPLAY="$client_display" XAUTHORITY="$client_xauthority" GDK_BACKEND=x11 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/backdrop.py" white \
+    >"$work/backdrop.log" 2>&1 &
+  pids+=($!)
+  if ! wait_for 10 backdrop_shown; then
+    echo "FAIL: the desktop window does not show"
+    cat "$work/backdrop.log"
+    exit 1
+  fi
+}
+
+compositor_failed() {
+  echo "FAIL: $1 did not start"
+  cat "$work/$1.log"
+  exit 1
+}
+
+# mutter with an output of the X screen's size in device pixels, at the scale given (1 when not).
+mutter_ready() { test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" && grep -q 'Using public X11 display' "$work/mutter.log"; }
+start_mutter() {
+  start_wayland_session
+  # No animation: a window zooming in would be found, by its colour, where it does not stay.
+  mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+  printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+  GSETTINGS_BACKEND=keyfile MUTTER_DEBUG_DUMMY_MODE_SPECS="${screen_width}x$screen_height" MUTTER_DEBUG_DUMMY_MONITOR_SCALES="${1:-1}" \
+    mutter --nested --wayland --wayland-display="$WAYLAND_DISPLAY" >"$work/mutter.log" 2>&1 &
+  compositor=$!
+  pids+=("$compositor")
+  wait_for 10 mutter_ready || compositor_failed mutter
+  client_display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter.log")
+  client_xauthority=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' -printf '%T@ %p\n' |
+    sort -n | tail -n1 | cut -d' ' -f2-)
+  wait_for 10 on_client xdpyinfo >/dev/null 2>&1 || compositor_failed mutter
+  show_backdrop
+}
+
+# kwin_wayland windowed on the X screen, at the scale given (1 when not). Debian's binary carries
+# a file capability, which a process that may not gain it cannot start with: a copy carries none.
+kwin_xwayland=""
+kwin_has_xwayland() {
+  local pid
+  pid=$(pgrep -P "$1" -x Xwayland) || return 1
+  kwin_xwayland=$(tr '\0' ' ' <"/proc/$pid/cmdline")
+}
+start_kwin() {
+  local scale=${1:-1}
+  start_wayland_session
+  printf '[KDE]\nAnimationDurationFactor=0\n' >"$XDG_CONFIG_HOME/kdeglobals"
+  cp /usr/bin/kwin_wayland "$work/kwin_wayland"
+  "$work/kwin_wayland" --x11-display "$DISPLAY" --xwayland --socket "$WAYLAND_DISPLAY" --no-lockscreen \
+    --width $((screen_width / scale)) --height $((screen_height / scale)) --scale "$scale" \
+    >"$work/kwin.log" 2>&1 &
+  compositor=$!
+  pids+=("$compositor")
+  if ! wait_for 10 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || ! wait_for 10 kwin_has_xwayland "$compositor"; then
+    compositor_failed kwin
+  fi
+  # Xwayland's display and any cookie are on its command line.
+  [[ "$kwin_xwayland" =~ \ (:[0-9]+)\  ]] && client_display=${BASH_REMATCH[1]}
+  [[ "$kwin_xwayland" =~ -auth\ ([^ ]+) ]] && client_xauthority=${BASH_REMATCH[1]}
+  wait_for 10 on_client xdpyinfo >/dev/null 2>&1 || compositor_failed kwin
+  show_backdrop
+}
+
+# X11 clients of the compositor's Xwayland: the game starts there and its windows are found
+# there, while input and shots stay on the Xvfb the compositor shows on.
+use_xwayland_clients() {
+  find_named() {
+    found=$(on_client timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$found" ]
+  }
+  geometry() { eval "$(on_client timeout 5 xdotool getwindowgeometry --shell "$1")"; }
+  launch_game() {
+    env DISPLAY="$client_display" XAUTHORITY="$client_xauthority" "$1" >"$work/game.log" 2>&1 &
+    game=$!
+    pids+=("$game")
+  }
+}
+
+# drag_title_strip for a game on Wayland: after the press, the steps wait for the compositor to
+# begin the move, which it does where the pointer is then, so that motion before it would be lost
+# to the move. The game's request may wait in its queue, but the compositor takes the pointer
+# from the window as the move begins: its leave shows in the game's log.
+wayland_drag_title_strip() {
+  local x0=$1 y0=$2 step left
+  left=$(grep -c 'wl_pointer@[0-9]*\.leave(' "$work/game.log")
+  move_begun() { [ "$(grep -c 'wl_pointer@[0-9]*\.leave(' "$work/game.log")" -gt "$left" ]; }
+  xdo mousemove $((x0 + 200)) $((y0 + 15))
+  xdo mousedown 1
+  wait_for 3 move_begun
+  for step in 1 2 3 4 5; do
+    xdo mousemove $((x0 + 200 + step * 10)) $((y0 + 15 + step * 8))
+    sleep 0.05
+  done
+  xdo mouseup 1
+}

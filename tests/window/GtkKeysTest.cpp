@@ -61,6 +61,8 @@ const Row kRows[] = {
     {"Q with Caps Lock", GDK_KEY_Q, GDK_LOCK_MASK, Key::Q, 0},
     {"Ctrl+z", GDK_KEY_z, GDK_CONTROL_MASK, Key::Z, kKeyControl},
     {"Ctrl+Shift+Z", GDK_KEY_Z, GDK_CONTROL_MASK | GDK_SHIFT_MASK, Key::Z, kKeyControl | kKeyShift},
+    {"Shift+F10", GDK_KEY_F10, GDK_SHIFT_MASK, Key::F10, kKeyShift},
+    {"Menu", GDK_KEY_Menu, 0, Key::Menu, 0},
     {"a", GDK_KEY_a, 0, Key::Other, 0},
     {"F2", GDK_KEY_F2, 0, Key::Other, 0},
     // Shift+1 arrives as the exclamation mark, not as the digit.

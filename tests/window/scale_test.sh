@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs the real game at scale 2, on X11 (GDK_SCALE=2) or on weston with an output of scale 2, and
+# Runs the real game at scale 2, on X11 (GDK_SCALE=2) or on Wayland under weston, mutter or kwin
+# with an output of scale 2, and
 # checks that it draws at device resolution: 976 x 604 device pixels, an outline of exactly two
 # black device pixels with no blended pixel, and title text that differs from the scale-1 text
 # stretched to twice its size.
 # Functions reached only through wait_for look unreachable to shellcheck.
-# shellcheck disable=SC2317
+# shellcheck disable=SC2317,SC2119
 set -u
 
 zorvan="$1"
@@ -15,7 +16,7 @@ source "$support/x_session.sh"
 # shellcheck source=tests/support/desktops.sh
 source "$support/desktops.sh"
 
-# A weston of scale 2 on it still holds the game.
+# A compositor's output of scale 2 on it still holds the game.
 screen_width=1280
 screen_height=800
 start_xvfb
@@ -30,15 +31,22 @@ xdo key Escape
 end_status 3
 
 # --- The game at scale 2; L and T are its outline's outer column and row in device pixels.
-if [ "$desktop_kind" = wayland ]; then
-  start_weston 2
-  export WAYLAND_DEBUG=client
-  start_wayland_game "$zorvan" "on weston" || finish
+if [ "$desktop_kind" != x11 ]; then
+  case "$desktop_kind" in
+    wayland) start_weston 2 ;;
+    mutter | kwin) "start_$desktop_kind" 2 ;;
+    *)
+      fail "no desktop called $desktop_kind"
+      finish
+      ;;
+  esac
+  export GDK_BACKEND=wayland WAYLAND_DEBUG=client
+  start_wayland_game "$zorvan" "on $desktop_kind" || finish
   # The tan of the strip starts inside the client; the outline is the first black a few device
   # pixels to its left and above, once the whole window has been shown: a fresh shot each try.
   outline_found() {
     local i
-    shoot
+    locate_by_tan || return 1
     L=$X
     for ((i = 0; i < 6; i++)); do
       [ "$(pixel "$L" $((Y + 200)))" = "${colour[outline]}" ] && break
@@ -112,7 +120,8 @@ else
 fi
 
 xdo mousemove $((L + 480)) $((T + 400))
-[ "$desktop_kind" = wayland ] || xdo windowfocus "$window"
+[ "$desktop_kind" != x11 ] || xdo windowfocus "$window"
 escape_ends_cleanly
 
+stop_compositor
 finish
