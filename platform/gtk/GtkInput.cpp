@@ -5,7 +5,6 @@
 
 #include "platform/MouseFlags.h"
 #include "platform/gtk/GtkKeys.h"
-#include "platform/gtk/GtkWindowHost.h"
 
 namespace platform {
 namespace {
@@ -25,7 +24,7 @@ Point PixelAt(gdouble x, gdouble y) {
   return Point{static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y))};
 }
 
-void Feed(GtkWindowHost& host, const RawPointer& event, const GdkEvent* trigger) {
+void Feed(InputSink& host, const RawPointer& event, const GdkEvent* trigger) {
   if (host.Running()) host.Carry(host.Core().Pointer(event), trigger);
 }
 
@@ -53,7 +52,7 @@ gboolean OnButton(GtkWidget*, GdkEventButton* button, gpointer data) {
   event.root = PixelAt(button->x_root, button->y_root);
   event.timeMs = button->time;
   event.keyState = KeyState(button->state);
-  Feed(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(button));
+  Feed(*static_cast<InputSink*>(data), event, reinterpret_cast<GdkEvent*>(button));
   return TRUE;
 }
 
@@ -63,7 +62,7 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* motion, gpointer data) {
   event.root = PixelAt(motion->x_root, motion->y_root);
   event.timeMs = motion->time;
   event.keyState = KeyState(motion->state);
-  Feed(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(motion));
+  Feed(*static_cast<InputSink*>(data), event, reinterpret_cast<GdkEvent*>(motion));
   return TRUE;
 }
 
@@ -74,18 +73,18 @@ gboolean OnLeave(GtkWidget*, GdkEventCrossing* crossing, gpointer data) {
   event.root = PixelAt(crossing->x_root, crossing->y_root);
   event.timeMs = crossing->time;
   event.keyState = KeyState(crossing->state);
-  Feed(*static_cast<GtkWindowHost*>(data), event, reinterpret_cast<GdkEvent*>(crossing));
+  Feed(*static_cast<InputSink*>(data), event, reinterpret_cast<GdkEvent*>(crossing));
   return FALSE;
 }
 
 gboolean OnGrabBroken(GtkWidget*, GdkEventGrabBroken*, gpointer data) {
-  auto& host = *static_cast<GtkWindowHost*>(data);
+  auto& host = *static_cast<InputSink*>(data);
   if (host.Running()) host.Core().GrabBroken();
   return FALSE;
 }
 
 gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
-  auto& host = *static_cast<GtkWindowHost*>(data);
+  auto& host = *static_cast<InputSink*>(data);
   const KeyPress press = TranslateKey(*key);
   if (press.key == Key::Other || !host.Running()) return FALSE;
   host.Carry(host.Core().Key(press), reinterpret_cast<GdkEvent*>(key));
@@ -94,16 +93,16 @@ gboolean OnKey(GtkWidget*, GdkEventKey* key, gpointer data) {
 
 }  // namespace
 
-void ConnectInput(GtkWindowHost& host) {
-  gtk_widget_add_events(host.Area(), GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                         GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
-  g_signal_connect(host.Area(), "button-press-event", G_CALLBACK(OnButton), &host);
-  g_signal_connect(host.Area(), "button-release-event", G_CALLBACK(OnButton), &host);
-  g_signal_connect(host.Area(), "motion-notify-event", G_CALLBACK(OnMotion), &host);
-  g_signal_connect(host.Area(), "leave-notify-event", G_CALLBACK(OnLeave), &host);
-  g_signal_connect(host.Area(), "grab-broken-event", G_CALLBACK(OnGrabBroken), &host);
-  g_signal_connect(host.Window(), "grab-broken-event", G_CALLBACK(OnGrabBroken), &host);
-  g_signal_connect(host.Window(), "key-press-event", G_CALLBACK(OnKey), &host);
+void ConnectInput(GtkWidget* window, GtkWidget* area, InputSink& sink) {
+  gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                  GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
+  g_signal_connect(area, "button-press-event", G_CALLBACK(OnButton), &sink);
+  g_signal_connect(area, "button-release-event", G_CALLBACK(OnButton), &sink);
+  g_signal_connect(area, "motion-notify-event", G_CALLBACK(OnMotion), &sink);
+  g_signal_connect(area, "leave-notify-event", G_CALLBACK(OnLeave), &sink);
+  g_signal_connect(area, "grab-broken-event", G_CALLBACK(OnGrabBroken), &sink);
+  g_signal_connect(window, "grab-broken-event", G_CALLBACK(OnGrabBroken), &sink);
+  g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), &sink);
 }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include "platform/draw/DrawingContextImpl.h"
 #include "platform/gtk/GtkAboutBox.h"
-#include "platform/gtk/GtkInput.h"
 #include "platform/gtk/GtkOwnDecoration.h"
 #include "platform/gtk/GtkPngFile.h"
 #include "platform/gtk/GtkSceneArea.h"
@@ -48,7 +47,7 @@ GtkWindowHost::GtkWindowHost()
                            G_CALLBACK(&GtkWindowHost::OnLookChanged), this);
   g_signal_connect_swapped(window_, "notify::scale-factor",
                            G_CALLBACK(&GtkWindowHost::OnLookChanged), this);
-  ConnectInput(*this);
+  ConnectInput(window_, area_, *this);
 }
 
 GtkWindowHost::~GtkWindowHost() {

@@ -13,12 +13,13 @@
 #include "platform/WindowCore.h"
 #include "platform/WindowHost.h"
 #include "platform/gtk/GtkHighContrast.h"
+#include "platform/gtk/GtkInput.h"
 #include "platform/gtk/GtkSystemMenu.h"
 #include "platform/gtk/GtkTimers.h"
 
 namespace platform {
 
-class GtkWindowHost : public WindowHost {
+class GtkWindowHost : public WindowHost, private InputSink {
  public:
   // GTK must be initialised.
   GtkWindowHost();
@@ -40,7 +41,6 @@ class GtkWindowHost : public WindowHost {
   void Invalidate(const Rect& rect) override;
   void SetTimer(int id, int periodMs) override { timers_.Set(id, periodMs); }
   void KillTimer(int id) override { timers_.Kill(id); }
-  // The press's implicit grab carries the pointer outside the window while the button is held.
   void EndDialog(int result) override { EndRun(result); }
   void PostQuit(int exitCode) override { EndRun(exitCode); }
   bool OpenAddress(const std::string& uri) override;
@@ -49,15 +49,12 @@ class GtkWindowHost : public WindowHost {
   void Announce(std::u16string_view text) override;
   bool ScreenReaderRunning() const override;
 
-  // For the input handlers: whether a run lasts, and its core.
-  bool Running() const { return core_ != nullptr; }
-  WindowCore& Core() const { return *core_; }
-  GtkWidget* Window() const { return window_; }
-  GtkWidget* Area() const { return area_; }
-  // Does what the core asked after handling trigger.
-  void Carry(HostRequest request, const GdkEvent* trigger);
-
  private:
+  // InputSink, for the input handlers.
+  bool Running() const override { return core_ != nullptr; }
+  WindowCore& Core() const override { return *core_; }
+  void Carry(HostRequest request, const GdkEvent* trigger) override;
+
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
   static void OnSizeAllocate(GtkWidget* widget, GdkRectangle* allocation, gpointer self);
   static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
