@@ -25,10 +25,7 @@ start_xvfb
 # A failed allocation answers null, as plain malloc does, instead of ending a sanitizer build.
 export ASAN_OPTIONS="allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # Where the controls stand with good artwork: where a click would hit them.
-if ! read_layout "$layout_tool"; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" || finish
 
 # The game finds image/ beside its own executable, so each case runs a copy in a folder of its
 # own, which the user nobody may enter.

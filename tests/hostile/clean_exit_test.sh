@@ -22,10 +22,7 @@ export LSAN_OPTIONS="exitcode=0"
 export ASAN_OPTIONS="detect_leaks=1:log_path=$work/asan:fast_unwind_on_malloc=0:malloc_context_size=128"
 export G_SLICE=always-malloc
 
-if ! read_layout "$layout_tool" 3; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" 3 || finish
 start_game "$zorvan" || finish
 geometry "$window"
 

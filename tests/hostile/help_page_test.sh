@@ -41,10 +41,7 @@ printf '[Default Applications]\ntext/html=standin-browser.desktop\n' >"$home/.co
 # After start_xvfb, whose session has a config home of its own.
 start_xvfb
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-if ! read_layout "$layout_tool"; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" || finish
 start_game "$prefix/bin/zorvan" "from the installed game" || finish
 geometry "$window"
 click_on info

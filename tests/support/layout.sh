@@ -7,14 +7,17 @@
 # for diskS_colour, the disk's hex colour.
 declare -A layout=()
 
-# Fails when the tool fails or prints no menu; the tool says why on stderr.
+# Fails the check, naming the tool, when it fails (saying why on stderr) or prints no menu.
 read_layout() {
   local tool=$1 output name value
   shift
-  output=$("$tool" "$@") || return 1
-  layout=()
-  while read -r name value; do layout[$name]=$value; done <<<"$output"
-  [ -n "${layout[new_game]:-}" ]
+  if output=$("$tool" "$@"); then
+    layout=()
+    while read -r name value; do layout[$name]=$value; done <<<"$output"
+    [ -n "${layout[new_game]:-}" ] && return 0
+  fi
+  fail "no layout from $tool${1:+ for $1 disks}"
+  return 1
 }
 
 # "x y": the middle of a control.

@@ -17,10 +17,7 @@ source "$support/gtk_theme.sh"
 
 zorvan="$1"
 layout_tool="$2"
-if ! read_layout "$layout_tool"; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" || finish
 start_xvfb
 start_game "$zorvan" || finish
 

@@ -16,10 +16,7 @@ source "$support/gestures.sh"
 # shellcheck source=tests/support/layout.sh
 source "$support/layout.sh"
 start_xvfb
-if ! read_layout "$layout_tool" 5; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" 5 || finish
 # No handler for the help page, so F1 shows the box: the data folders the desktop's
 # applications stand in are empty for the game.
 export XDG_DATA_DIRS="$work/no-applications" XDG_DATA_HOME="$work/no-applications"
@@ -38,6 +35,22 @@ open_level() {
 }
 # Disk 1 stands at the top of the left peg, of a stack of n.
 disk1_home() { shows "$(centre "disk1_peg0_slot$(($1 - 1))")" "${layout[disk1_colour]}"; }
+# After what took the drag (its name), with the pointer back over the board and no button held:
+# disk 1 is home in a game of the given disks, and a later click over the given slot lands nothing.
+ended_the_drag() {
+  local what=$1 disks=$2 slot=$3 px py
+  point_at "300 200"
+  point_at "320 210"
+  if wait_for 3 disk1_home "$disks"; then
+    pass "$what ends the drag: disk 1 is back on its peg"
+  else
+    fail "after $what disk 1 is not on its peg"
+  fi
+  read -r px py <<<"$(centre "$slot")"
+  click_client "$px $((py - 20))"
+  wait_idle 3
+  if disk1_home "$disks"; then pass "a later click over $slot lands nothing"; else fail "a later click after $what moved disk 1"; fi
+}
 
 # --- Level 5: the top disk held, the window menu opens and takes the release.
 open_level 5
@@ -55,13 +68,7 @@ point_at "350 150"
 xdo mouseup 1
 xdo key Escape
 wait_for 3 shows "$corner" "$bar" || fail "Escape left the menu open"
-point_at "300 200"
-point_at "320 210"
-if wait_for 3 disk1_home 5; then pass "the window menu ends the drag: disk 1 is back on its peg"; else fail "after the window menu disk 1 is not on its peg"; fi
-read -r px py <<<"$(centre disk1_peg2_slot0)"
-click_client "$px $((py - 20))"
-wait_idle 3
-if disk1_home 5; then pass "a later click over peg 3 lands nothing"; else fail "a later click moved disk 1"; fi
+ended_the_drag "the window menu" 5 disk1_peg2_slot0
 
 # --- The same drag, and F1 shows the help box, which takes the release.
 read -r dx dy <<<"$(centre disk1_peg0_slot4)"
@@ -81,16 +88,10 @@ fi
 box_gone() { ! find_named '^Help$'; }
 wait_for 3 box_gone || fail "Enter left the help box open"
 xdo windowfocus --sync "$window"
-point_at "300 200"
-point_at "320 210"
-if wait_for 3 disk1_home 5; then pass "the help box ends the drag: disk 1 is back on its peg"; else fail "after the help box disk 1 is not on its peg"; fi
-read -r px py <<<"$(centre disk1_peg2_slot0)"
-click_client "$px $((py - 20))"
-wait_idle 3
-if disk1_home 5; then pass "a later click over peg 3 lands nothing"; else fail "a later click moved disk 1"; fi
+ended_the_drag "the help box" 5 disk1_peg2_slot0
 
 # --- Level 4: a right-button drag carried past the window's right edge.
-read_layout "$layout_tool" 4 || fail "no layout for 4 disks"
+read_layout "$layout_tool" 4 || finish
 click_on back
 wait_idle 3
 open_level 4
@@ -102,13 +103,7 @@ for ((x = dx; x <= 560; x += 20)); do
   sleep 0.02
 done
 xdo mouseup 3
-point_at "300 200"
-point_at "310 205"
-if wait_for 3 disk1_home 4; then pass "a right drag out of the window ends there: disk 1 is back"; else fail "after a right drag out of the window disk 1 is not on its peg"; fi
-read -r px py <<<"$(centre disk1_peg1_slot0)"
-click_client "$px $((py - 20))"
-wait_idle 3
-if disk1_home 4; then pass "a later left click over peg 2 lands nothing"; else fail "a later click moved disk 1"; fi
+ended_the_drag "a right drag out of the window" 4 disk1_peg1_slot0
 
 xdo windowfocus --sync "$window"
 escape_ends_cleanly

@@ -16,10 +16,7 @@ source "$support/gestures.sh"
 # shellcheck source=tests/support/layout.sh
 source "$support/layout.sh"
 start_xvfb
-if ! read_layout "$layout_tool" 6; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" 6 || finish
 start_game "$zorvan" || finish
 geometry "$window"
 

@@ -54,10 +54,7 @@ export HOME="$home" XDG_DATA_HOME="$home/data"
 set_double_click_time 2000
 
 # --- Where the controls and the pieces of a game of three disks stand, as the game lays them out.
-if ! read_layout "$layout_tool" 3; then
-  fail "no layout from $layout_tool"
-  finish
-fi
+read_layout "$layout_tool" 3 || finish
 # Disk s standing in slot j of peg k: its client rectangle "l t r b", and its colour.
 disk_rect() { echo "${layout[disk$1_peg$2_slot$3]}"; }
 disk_colour() { echo "${layout[disk$1_colour]}"; }
