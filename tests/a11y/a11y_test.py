@@ -5,9 +5,7 @@ as keys move them, and a whole game of three disks played with keys only.
 
 Runs under a session bus of its own (dbus-run-session) on the Xvfb in DISPLAY; starts the game
 given as the first argument and ends it by its id."""
-import os
 import subprocess
-import tempfile
 import sys
 import time
 
@@ -18,7 +16,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import checks  # noqa: E402
 from checks import check  # noqa: E402
-from game_process import running_game  # noqa: E402
+from game_process import running_game_without_help_handler  # noqa: E402
 
 announced = []
 
@@ -109,15 +107,8 @@ GAME = ["Auto-solve", "Back to the main menu", "Close"]
 
 
 def main():
-    # No handler for the help page: the data folders the desktop's applications stand in are
-    # empty for the game.
-    empty = tempfile.mkdtemp()
-    environment = dict(os.environ, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
-    try:
-        with running_game(sys.argv[1], environment) as game:
-            return play(game)
-    finally:
-        os.rmdir(empty)
+    with running_game_without_help_handler(sys.argv[1]) as game:
+        return play(game)
 
 
 def box_lines(app):

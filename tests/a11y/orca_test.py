@@ -9,12 +9,11 @@ Xvfb in DISPLAY; starts the game given as the first argument and ends it by its 
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 import checks
 from checks import check
-from game_process import running_game
+from game_process import running_game_without_help_handler
 
 speech_file = os.environ["ORCA_SPEECH_FILE"]
 
@@ -103,15 +102,8 @@ class Player:
 
 
 def main():
-    # No handler for the help page: the data folders the desktop's applications stand in are
-    # empty for the game.
-    empty = tempfile.mkdtemp()
-    environment = dict(os.environ, XDG_DATA_DIRS=empty, XDG_DATA_HOME=empty)
-    try:
-        with running_game(sys.argv[1], environment) as game:
-            return play(game)
-    finally:
-        os.rmdir(empty)
+    with running_game_without_help_handler(sys.argv[1]) as game:
+        return play(game)
 
 
 def play(game):

@@ -19,16 +19,11 @@ using platform::KeyPress;
 using platform::MouseMessage;
 using scene_test::CentreX;
 using scene_test::CentreY;
+using scene_test::PegPoint;
 using scene_test::Position;
 using Said = std::vector<std::u16string>;
 
 class HandTest : public scene_test::ExampleArtTest {};
-
-// The middle of a peg's column at the height of the board's middle.
-Point PegPoint(const ZorvanContainer& board, int32_t peg) {
-  const Rect r = board.AbsoluteRect();
-  return Point{r.left + board.PegBase[static_cast<size_t>(peg)].x, (r.top + r.bottom) / 2};
-}
 
 Point DiskPoint(const ZorvanContainer& board, int32_t size) {
   const DiskControl& disk = *board.Disks[static_cast<size_t>(size - 1)];

@@ -16,15 +16,10 @@ using platform::KeyPress;
 using platform::MouseMessage;
 using scene_test::CentreX;
 using scene_test::CentreY;
+using scene_test::PegPoint;
 using scene_test::Position;
 
 class InputRulesTest : public scene_test::ExampleArtTest {};
-
-// The middle of a peg's column at the height of the board's middle.
-Point PegPoint(const ZorvanContainer& board, int32_t peg) {
-  const Rect r = board.AbsoluteRect();
-  return Point{r.left + board.PegBase[static_cast<size_t>(peg)].x, (r.top + r.bottom) / 2};
-}
 
 void PressOnDisk(platform::TestWindowHost& host, const ZorvanContainer& board, int32_t size) {
   const DiskControl& disk = *board.Disks[static_cast<size_t>(size - 1)];

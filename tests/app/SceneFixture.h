@@ -146,6 +146,11 @@ inline ZorvanContainer& BoardToSet(CZorvanDlg& dlg) { return *dlg.m_pBoard; }
 
 inline int32_t CentreX(const ATControl& c) { return (c.Left + c.Right) / 2 + c.OriginX; }
 inline int32_t CentreY(const ATControl& c) { return (c.Top + c.Bottom) / 2 + c.OriginY; }
+// The middle of a peg's column at the height of the board's middle.
+inline Point PegPoint(const ZorvanContainer& board, int32_t peg) {
+  const Rect r = board.AbsoluteRect();
+  return Point{r.left + board.PegBase[static_cast<size_t>(peg)].x, (r.top + r.bottom) / 2};
+}
 
 // The pointer comes over the control, then a left click on it.
 inline void ClickOn(platform::TestWindowHost& host, const ATControl& c) {
