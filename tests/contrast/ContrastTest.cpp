@@ -42,6 +42,13 @@ std::string Hex(Colour c) {
   return text;
 }
 
+// One cell of a printed contrast row: " label ratio", the ratio to a tenth.
+std::string Cell(const std::string& label, double ratio) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", ratio);
+  return " " + label + text;
+}
+
 // How much of a pixel painted over behind a glyph covers, judged on the channel where the text's
 // colour and what lies behind differ most: 1 for a pixel wholly inside a stroke.
 double Coverage(Colour painted, Colour behind, Colour text) {
@@ -227,15 +234,11 @@ TEST_P(Legibility, EveryDiskAndPegOnTheBoardAtEveryLevel) {
     std::string table = where + ":";
     for (const Measure& m : Disks(w, board, c.highContrast)) {
       Expect(m, floors.shape, where);
-      char cell[32];
-      std::snprintf(cell, sizeof cell, " %.1f", m.ratio);
-      table += cell;
+      table += Cell("", m.ratio);
     }
     for (const Measure& m : Pegs(w, board)) {
       Expect(m, floors.shape, where);
-      char cell[32];
-      std::snprintf(cell, sizeof cell, " peg %.1f", m.ratio);
-      table += cell;
+      table += Cell("peg ", m.ratio);
     }
     std::printf("%s\n", table.c_str());
   }
@@ -330,9 +333,7 @@ TEST_P(Legibility, EveryTextOfEveryScreen) {
     for (const std::string& name : texts) {
       const Measure m = w.Text(name);
       Expect(m, name == "title_bar" ? floors.titleText : floors.text, where);
-      char cell[64];
-      std::snprintf(cell, sizeof cell, " %s %.1f", name.c_str(), m.ratio);
-      table += cell;
+      table += Cell(name + " ", m.ratio);
     }
     std::printf("%s\n", table.c_str());
   }

@@ -110,6 +110,18 @@ start_wayland_game() {
   wait_for 20 locate_by_tan || no_window "${2:-}"
 }
 
+# Starts the game as a Wayland client when the first argument is true, else on X11, and defines
+# where, which sets X and Y to where its window stands now.
+start_game_on() {
+  if "$1"; then
+    where() { locate_by_tan 1; }
+    start_wayland_game "$2"
+  else
+    where() { geometry "$window"; }
+    start_game "$2"
+  fi
+}
+
 
 # --- The two desktops most players run: mutter (GNOME) and kwin_wayland (KDE Plasma), each a
 # Wayland compositor whose output is a window at the X root's origin, with a bus of its own and an

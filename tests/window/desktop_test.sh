@@ -66,14 +66,7 @@ else
   fail "$desktop_file does not name $app_id as its StartupWMClass"
 fi
 
-# Where the window stands now: X and Y.
-if $on_wayland; then
-  where() { locate_by_tan; }
-  start_wayland_game "$zorvan"
-else
-  where() { geometry "$window"; }
-  start_game "$zorvan"
-fi || finish
+start_game_on "$on_wayland" "$zorvan" || finish
 pass "the game starts"
 
 # --- Whose window it is.

@@ -47,13 +47,9 @@ case "$desktop_kind" in
 esac
 set_theme Adwaita
 
-if [ "$desktop_kind" = wayland ]; then
-  where() { locate_by_tan; }
-  start_wayland_game "$zorvan"
-else
-  where() { geometry "$window"; }
-  start_game "$zorvan"
-fi || finish
+on_wayland=false
+[ "$desktop_kind" = wayland ] && on_wayland=true
+start_game_on "$on_wayland" "$zorvan" || finish
 where
 # The title strip, and the menu's room between the first two buttons: client points.
 strip_x=$((X + 1 + 400)) strip_y=$((Y + 1 + 2))
