@@ -1,4 +1,4 @@
-// Starts the game in a GTK window.
+// Starts the game in its window: GTK on Linux, Win32 on Windows.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -8,7 +8,11 @@
 #include "platform/FontCaches.h"
 #include "platform/ModuleDirectory.h"
 #include "platform/Translate.h"
+#ifdef _WIN32
+#include "platform/win/WinHost.h"
+#else
 #include "platform/gtk/GtkHost.h"
+#endif
 #include "res/GameFacts.h"
 
 namespace {
@@ -19,8 +23,13 @@ int RunGame(int argc, char** argv) {
   // While the program has one thread: this reads the locale from the environment.
   platform::StartTranslations(CatalogueFolderIn(folder));
   std::string failure;
+#ifdef _WIN32
+  const std::unique_ptr<platform::WindowHost> host =
+      platform::CreateWinWindowHost(facts::kAppId, &failure);
+#else
   const std::unique_ptr<platform::WindowHost> host =
       platform::CreateGtkWindowHost(argc, argv, facts::kAppId, &failure);
+#endif
   if (host == nullptr) {
     std::fprintf(stderr, "zorvan: %s\n", failure.c_str());
     return 1;

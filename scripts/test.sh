@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and window tests (under Xvfb) under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, then the same tests in a
-# plain build. Every tree is built and tested whatever became of the others, and the run ends
+# and UndefinedBehaviorSanitizer, the fuzz targets for a bounded time, the same tests in a plain
+# build, and the Windows game built with mingw-w64 with its tests run under Wine. Every tree is built and tested whatever became of the others, and the run ends
 # naming each step that failed.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -27,6 +27,7 @@ run_tree() {
 run_tree build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZORVAN_SANITIZE=ON -DZORVAN_BENCHMARKS=OFF
 run_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZORVAN_FUZZ=ON
 run_tree build -DCMAKE_BUILD_TYPE=Release
+run_tree build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/MingwToolchain.cmake -DCMAKE_BUILD_TYPE=Release
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: $(printf '%s; ' "${failed[@]}" | sed 's/; $//')"

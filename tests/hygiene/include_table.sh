@@ -9,11 +9,12 @@
 #   posix        system headers (<unistd.h>, <sys/wait.h>)
 #   cairo pango gdk-pixbuf glib gtk
 #                the toolkit libraries (gtk covers GDK too)
+#   windows      the Windows SDK's headers (<windows.h>, <wincodec.h>)
 #   fontconfig freetype
 #                the font libraries beneath Pango: the game reaches fonts through Pango only
 #   platform     the platform interfaces, platform/*.h: toolkit-free by their own row below
-#   draw gtk-host test-host
-#                platform/draw/, platform/gtk/, platform/test/
+#   draw gdi gtk-host win-host test-host
+#                platform/draw/, platform/gdi/, platform/gtk/, platform/win/, platform/test/
 #   puzzle scene board app facts
 #                those folders; facts is res/GameFacts.h
 #   local        a header beside the file ("Canvas.h")
@@ -28,16 +29,13 @@ rules=(
   "puzzle/*                 std puzzle"
   "scene/*                  std platform scene"
   "board/*                  std platform scene puzzle board facts"
-  "app/main.cpp             std platform scene puzzle board app facts gtk-host"
+  "app/main.cpp             std platform scene puzzle board app facts gtk-host win-host"
   "app/*                    std platform scene puzzle board app facts"
   "platform/draw/*          std posix platform draw cairo pango gdk-pixbuf glib"
   "platform/gtk/*           std posix platform draw gtk-host gtk cairo pango gdk-pixbuf glib"
-  "platform/test/*          std platform draw test-host"
-  # The drawing layer's sources that stand beside the interfaces they fill in.
-  "platform/FileAddress.cpp std platform glib"
-  "platform/FontCaches.cpp  std platform pango"
-  "platform/ModuleDirectory.cpp std posix platform"
-  "platform/Translate.cpp   std posix platform"
+  "platform/gdi/*           std platform gdi windows"
+  "platform/win/*           std platform gdi win-host windows"
+  "platform/test/*          std platform test-host"
   # Everything else in platform/ itself, the interfaces above all: no toolkit and no game, so a
   # new platform/X.h or a toolkit-free platform/X.cpp needs no row of its own.
   "platform/*               std platform"
@@ -56,10 +54,15 @@ kind_of() {
     '<fontconfig/'*) echo fontconfig ;;
     '<ft2build.h>' | '<freetype/'*) echo freetype ;;
     '<glib'* | '<gio/'* | '<gobject/'*) echo glib ;;
+    '<windows.h>' | '<wincodec.h>' | '<commctrl.h>' | '<shellapi.h>' | '<shlwapi.h>' | \
+      '<objbase.h>' | '<ole2.h>' | '<unknwn.h>' | '<oleacc.h>' | '<uiautomation'*'.h>' | \
+      '<windowsx.h>' | '<shlobj.h>' | '<psapi.h>') echo windows ;;
     '<'*'.h>') echo posix ;;
     '<'*) echo std ;;
     '"platform/draw/'*) echo draw ;;
+    '"platform/gdi/'*) echo gdi ;;
     '"platform/gtk/'*) echo gtk-host ;;
+    '"platform/win/'*) echo win-host ;;
     '"platform/test/'*) echo test-host ;;
     '"platform/'*/*) echo unknown ;;
     '"platform/'*) echo platform ;;

@@ -4,7 +4,6 @@
 #include <libintl.h>
 
 #include <clocale>
-#include <string>
 
 #include "platform/Utf8.h"
 
@@ -26,22 +25,6 @@ std::u16string Tr(const char* english) { return FromUtf8(dgettext(kDomain, engli
 
 std::u16string TrPlural(const char* one, const char* other, unsigned long count) {
   return FromUtf8(dngettext(kDomain, one, other, count));
-}
-
-std::u16string Fill(std::u16string_view pattern, std::initializer_list<long> numbers) {
-  std::u16string out;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const bool slot = pattern[i] == u'{' && i + 2 < pattern.size() && pattern[i + 2] == u'}' &&
-                      pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9';
-    const std::size_t index = slot ? static_cast<std::size_t>(pattern[i + 1] - u'1') : 0;
-    if (slot && index < numbers.size()) {
-      for (const char c : std::to_string(*(numbers.begin() + index))) out.push_back(c);
-      i += 2;
-    } else {
-      out.push_back(pattern[i]);
-    }
-  }
-  return out;
 }
 
 }  // namespace platform
