@@ -2,6 +2,8 @@
 #pragma once
 
 #include <windows.h>
+// For UNICODE builds windows.h names DrawTextW DrawText; the context's own DrawText keeps its name.
+#undef DrawText
 
 #include <optional>
 
@@ -41,6 +43,9 @@ struct DrawingContextImpl {
   int penX = 0;
   int penY = 0;
   std::optional<Rect> clip;  // what ClipTo set, in logical pixels
+  // The borrowed dc's own clip as it came, which ClipTo narrows and ResetClip puts back; null
+  // when it had none. Owned.
+  HRGN baseClip = nullptr;
   // Text is shown in this face while no font is selected.
   Font defaultFont{FontDescription{}};
 };

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -24,8 +26,11 @@
 #include "res/GameFacts.h"
 #include "tests/puzzle/Position.h"
 #include "tests/support/TempFolder.h"
-
+#ifdef _WIN32
+#include "tests/app/SolidPicture.h"
+#else
 extern char** environ;
+#endif
 
 // Rectangles print as (left, top, right, bottom) in failure messages.
 inline std::ostream& operator<<(std::ostream& out, const Rect& r) {
@@ -56,6 +61,7 @@ struct ArtSizes {
 // The sizes of the worked layout example.
 constexpr ArtSizes kExampleArt{{24, 24}, {200, 60}, {96, 32}};
 
+#ifndef _WIN32
 // Runs a program without a shell; true when it exits with status 0.
 inline bool Run(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
@@ -67,8 +73,10 @@ inline bool Run(const std::vector<std::string>& arguments) {
   int status = 0;
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
-// Writes one solid picture; GIF and JPEG go through ImageMagick from a PNG.
+// Writes one solid picture; GIF and JPEG go through ImageMagick from a PNG, or on Windows,
+// where ImageMagick is the build machine's, through the system's encoders.
 inline void WritePicture(const std::string& folder, const std::string& name, Size size,
                          Colour colour) {
   platform::DrawingContext picture(size.width, size.height);
@@ -78,10 +86,14 @@ inline void WritePicture(const std::string& folder, const std::string& name, Siz
     ASSERT_TRUE(picture.WritePng(folder + name)) << name;
     return;
   }
+#ifdef _WIN32
+  ASSERT_TRUE(WriteSolidPicture(folder + name, size.width, size.height, colour)) << name;
+#else
   const std::string png = folder + name + ".png";
   ASSERT_TRUE(picture.WritePng(png)) << name;
   ASSERT_TRUE(Run({ZORVAN_CONVERT, png, folder + name})) << "converting " << name;
   std::filesystem::remove(png);
+#endif
 }
 
 // The seven pictures of the image folder, in the formats the game's own artwork has.

@@ -185,9 +185,12 @@ TEST(BitmapFile, AnythingThatIsNotAWholePictureGivesAnEmptyOne) {
 
   std::filesystem::create_directory(folder / "folder.png");
   EXPECT_TRUE(platform::Bitmap::FromFile(folder / "folder.png").IsEmpty()) << "a directory";
-  // Nobody writes to this fifo: a reader of it would wait forever.
+#ifndef _WIN32
+  // Nobody writes to this fifo: a reader of it would wait forever. Windows has no named pipe in
+  // a folder.
   ASSERT_EQ(mkfifo((folder / "fifo.png").c_str(), 0600), 0);
   EXPECT_TRUE(platform::Bitmap::FromFile(folder / "fifo.png").IsEmpty()) << "a fifo";
+#endif
 }
 
 TEST(BitmapFile, CommittedArtworkHasTheSizesTheLayoutNeeds) {

@@ -14,7 +14,6 @@
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
 #include "platform/TextFormat.h"
-#include "platform/draw/TextLayoutCache.h"
 #include "res/GameFacts.h"
 
 namespace {
@@ -249,18 +248,6 @@ TEST(DrawingContextScale, TextIsRenderedAtDeviceResolution) {
   EXPECT_NEAR(large.box.top, want.top, 4) << small.box << " then " << large.box;
   EXPECT_NEAR(large.box.right, want.right, 8) << small.box << " then " << large.box;
   EXPECT_NEAR(large.box.bottom, want.bottom, 4) << small.box << " then " << large.box;
-}
-
-// One cache serves every scale, each with its own shaped line and coverage.
-TEST(DrawingContextScale, TextLayoutCacheKeepsEachScaleApart) {
-  platform::TextLayoutCache cache;
-  const Font font(FontDescription{facts::kSceneFaces, 16, 12, 400});
-  const int width1 = cache.Get(u"Level 12", font, 1).width;
-  const int mask1 = cairo_image_surface_get_width(cache.Get(u"Level 12", font, 1).mask.get());
-  const platform::TextLayout& line2 = cache.Get(u"Level 12", font, 2);
-  EXPECT_NEAR(line2.width, 2 * width1, 3);
-  EXPECT_NEAR(cairo_image_surface_get_width(line2.mask.get()), 2 * mask1, 4);
-  EXPECT_EQ(cache.Get(u"Level 12", font, 1).width, width1);
 }
 
 // A 4 x 2 picture whose double-size pixels are all different, so a pixel tells where it came

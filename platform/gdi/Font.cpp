@@ -1,0 +1,109 @@
+// Fonts as GDI logical fonts: the first installed face of the list, the em height, width and
+// weight, made at each scale the text is drawn at.
+#include "platform/Font.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "platform/gdi/FontImpl.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultPixelHeight = 16;
+// Text with no face named: the game names its own faces, so this is only the plain fallback.
+// Every Windows maps this name to its dialog face, which links in faces for the scripts it lacks.
+constexpr char16_t kDefaultFace[] = u"MS Shell Dlg 2";
+
+// PixelHeight is the em height, as on every system: GDI takes a negative height as the em's
+// rather than the cell's. 0 asks for the default and a negative value counts by its magnitude.
+int EmPixels(int pixelHeight) {
+  if (pixelHeight == 0) return kDefaultPixelHeight;
+  return pixelHeight < 0 ? -pixelHeight : pixelHeight;
+}
+
+// The names of a comma-separated face list, first choice first.
+std::vector<std::u16string> FaceNames(const std::string& faces) {
+  std::vector<std::u16string> names;
+  for (size_t start = 0; start <= faces.size();) {
+    size_t end = faces.find(',', start);
+    if (end == std::string::npos) end = faces.size();
+    names.push_back(FromUtf8(faces.substr(start, end - start)));
+    start = end + 1;
+  }
+  return names;
+}
+
+int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;  // one is enough
+}
+
+// Whether GDI knows a family of that name, its own or one the system substitutes for it.
+bool IsInstalled(HDC dc, const std::u16string& name) {
+  if (name.empty() || name.size() >= LF_FACESIZE) return false;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  std::copy(name.begin(), name.end(), wanted.lfFaceName);
+  bool found = false;
+  EnumFontFamiliesExW(dc, &wanted, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// The first face of the list that is installed, else the first named: GDI then maps a missing
+// face to one of its own.
+std::u16string InstalledFace(const std::string& faces) {
+  const std::vector<std::u16string> names = FaceNames(faces);
+  HDC dc = CreateCompatibleDC(nullptr);
+  std::u16string found;
+  for (const std::u16string& name : names) {
+    if (IsInstalled(dc, name)) {
+      found = name;
+      break;
+    }
+  }
+  DeleteDC(dc);
+  return found.empty() ? names.front() : found;
+}
+
+LOGFONTW Describe(const FontDescription& font) {
+  LOGFONTW logical{};
+  logical.lfHeight = -EmPixels(font.PixelHeight);
+  logical.lfWidth = std::max(font.Width, 0);
+  logical.lfWeight = font.Weight > 0 ? font.Weight : FW_NORMAL;
+  logical.lfCharSet = DEFAULT_CHARSET;
+  logical.lfOutPrecision = OUT_TT_PRECIS;
+  logical.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  // Grey smoothing rather than ClearType, whose coloured fringes would change the text's colour.
+  logical.lfQuality = ANTIALIASED_QUALITY;
+  logical.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  const std::u16string face = font.Faces.empty() ? kDefaultFace : InstalledFace(font.Faces);
+  std::copy_n(face.begin(), std::min<size_t>(face.size(), LF_FACESIZE - 1), logical.lfFaceName);
+  return logical;
+}
+
+}  // namespace
+
+HFONT FontImpl::At(int scale) const {
+  const auto found = fonts.find(scale);
+  if (found != fonts.end()) return found->second;
+  LOGFONTW scaled = description;
+  scaled.lfHeight *= scale;
+  scaled.lfWidth *= scale;
+  HFONT font = CreateFontIndirectW(&scaled);
+  if (font != nullptr) fonts.emplace(scale, font);
+  return font;
+}
+
+Font::Font(const FontDescription& description) : description_(description) {}
+
+Font::~Font() = default;
+
+const FontImpl& Font::Impl() const {
+  if (!impl_) impl_ = std::make_unique<FontImpl>(Describe(description_));
+  return *impl_;
+}
+
+}  // namespace platform
