@@ -17,7 +17,8 @@
 
 namespace {
 
-int RunGame(int argc, char** argv) {
+// Windows hands the program its command line itself; only GTK reads argc and argv.
+int RunGame([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   // The one place that asks where the executable stands; everything shipped is found from it.
   const std::string folder = platform::GetModuleDirectory();
   // While the program has one thread: this reads the locale from the environment.

@@ -68,6 +68,11 @@ constexpr char kIconFileSuffix[] = ".png";
 // decodes one small picture rather than every size (the others are for the desktop's menus).
 constexpr int kWindowIconSize = 48;
 
+// The Windows program's icon: one file of the sizes Windows asks for, smallest first, in the icon
+// folder of the sources; the executable carries it inside, so nothing ships beside it.
+constexpr std::array<int, 5> kWindowsIconSizes = {16, 24, 32, 48, 256};
+constexpr char kWindowsIconFile[] = "zorvan.ico";
+
 inline std::string IconFile(int size) {
   return kIconFilePrefix + std::to_string(size) + kIconFileSuffix;
 }

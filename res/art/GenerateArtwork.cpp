@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Artwork.h"
 #include "ImageFiles.h"
@@ -39,5 +40,8 @@ int main(int argc, char** argv) {
   for (int size : facts::kIconSizes) {
     ok = art::SavePng(art::AppIcon(size), icons / facts::IconFile(size), true) && ok;
   }
+  std::vector<art::Canvas> windowsIcon;
+  for (int size : facts::kWindowsIconSizes) windowsIcon.push_back(art::AppIcon(size));
+  ok = art::SaveIco(windowsIcon, (icons / facts::kWindowsIconFile).string()) && ok;
   return ok ? 0 : 1;
 }

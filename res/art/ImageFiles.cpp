@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 namespace art {
@@ -48,7 +49,101 @@ bool Report(GError* error, const std::string& path) {
   return false;
 }
 
+// Little-endian fields, as the icon format has them.
+void Put16(std::string& out, uint32_t value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+void Put32(std::string& out, uint32_t value) {
+  Put16(out, value & 0xFFFF);
+  Put16(out, value >> 16);
+}
+
+// A bitmap entry: its header (twice the height, for the mask), the colour rows bottom up in
+// blue, green, red, alpha, then the mask rows, a set bit where the picture is clear.
+std::string BitmapEntry(const GdkPixbuf* pixbuf) {
+  const int size = gdk_pixbuf_get_width(pixbuf);
+  const int pitch = gdk_pixbuf_get_rowstride(pixbuf);
+  const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
+  const int maskPitch = (size + 31) / 32 * 4;
+  std::string entry;
+  const uint32_t imageBytes = static_cast<uint32_t>(size * size * 4 + maskPitch * size);
+  for (uint32_t field : {40U, static_cast<uint32_t>(size), static_cast<uint32_t>(2 * size)}) {
+    Put32(entry, field);
+  }
+  Put16(entry, 1);
+  Put16(entry, 32);
+  for (uint32_t field : {0U, imageBytes, 0U, 0U, 0U, 0U}) Put32(entry, field);
+  for (int y = size - 1; y >= 0; --y) {
+    const guint8* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < size; ++x) {
+      const guint8* p = row + 4 * x;
+      entry.append({static_cast<char>(p[2]), static_cast<char>(p[1]), static_cast<char>(p[0]),
+                    static_cast<char>(p[3])});
+    }
+  }
+  for (int y = size - 1; y >= 0; --y) {
+    std::string mask(static_cast<size_t>(maskPitch), '\0');
+    const guint8* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < size; ++x) {
+      if (row[4 * x + 3] == 0)
+        mask[static_cast<size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+    }
+    entry += mask;
+  }
+  return entry;
+}
+
+bool PngEntry(GdkPixbuf* pixbuf, std::string* entry, const std::string& path) {
+  gchar* bytes = nullptr;
+  gsize length = 0;
+  GError* error = nullptr;
+  gdk_pixbuf_save_to_buffer(pixbuf, &bytes, &length, "png", &error, "compression", "9", nullptr);
+  if (!Report(error, path)) return false;
+  entry->assign(bytes, length);
+  g_free(bytes);
+  return true;
+}
+
 }  // namespace
+
+bool SaveIco(const std::vector<Canvas>& pictures, const std::string& path) {
+  constexpr int kPngFrom = 256;
+  std::vector<std::string> entries;
+  for (const Canvas& picture : pictures) {
+    PixbufPtr pixbuf = ToPixbuf(picture, true);
+    entries.emplace_back();
+    if (picture.PixelWidth() < kPngFrom) {
+      entries.back() = BitmapEntry(pixbuf.get());
+    } else if (!PngEntry(pixbuf.get(), &entries.back(), path)) {
+      return false;
+    }
+  }
+  std::string file;
+  Put16(file, 0);
+  Put16(file, 1);
+  Put16(file, static_cast<uint32_t>(entries.size()));
+  uint32_t offset = static_cast<uint32_t>(6 + 16 * entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    // 256 pixels are written as 0 in the entry's one byte.
+    const int size = pictures[i].PixelWidth();
+    file.push_back(static_cast<char>(size >= 256 ? 0 : size));
+    file.push_back(static_cast<char>(size >= 256 ? 0 : size));
+    file.push_back(0);
+    file.push_back(0);
+    Put16(file, 1);
+    Put16(file, 32);
+    Put32(file, static_cast<uint32_t>(entries[i].size()));
+    Put32(file, offset);
+    offset += static_cast<uint32_t>(entries[i].size());
+  }
+  for (const std::string& entry : entries) file += entry;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(file.data(), static_cast<std::streamsize>(file.size()));
+  out.close();
+  if (!out) std::cerr << "zorvan_art: cannot write " << path << "\n";
+  return static_cast<bool>(out);
+}
 
 bool SavePng(const Canvas& canvas, const std::string& path, bool withAlpha) {
   PixbufPtr pixbuf = ToPixbuf(canvas, withAlpha);

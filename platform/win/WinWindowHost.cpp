@@ -1,0 +1,212 @@
+// The window itself: creation, the modal run, painting, shape, icon and the host's services.
+#include "platform/win/WinWindowHost.h"
+
+#include <objbase.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/DrawingContext.h"
+#include "platform/Utf8.h"
+#include "platform/gdi/DrawingContextImpl.h"
+#include "platform/win/AddressPath.h"
+#include "platform/win/WinAboutBox.h"
+#include "platform/win/WinText.h"
+
+namespace platform {
+namespace {
+
+constexpr int kIconResource = 128;
+constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// Whole device pixels per logical one, the nearer of the two, a half rounding down: the window
+// must still fit where 150% was chosen for a small screen.
+int ScaleForDpi(UINT dpi) { return std::max(1, static_cast<int>(dpi + 47) / 96); }
+
+HICON ProgramIcon(int metricX, int metricY) {
+  // Shared: the system keeps one copy per size and frees it.
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource),
+                                       IMAGE_ICON, GetSystemMetrics(metricX),
+                                       GetSystemMetrics(metricY), LR_SHARED));
+}
+
+}  // namespace
+
+WinWindowHost::WinWindowHost(std::wstring className)
+    : className_(std::move(className)),
+      // The shell's handlers for opening the help page may be COM objects of this thread.
+      com_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+
+WinWindowHost::~WinWindowHost() {
+  if (window_ != nullptr) DestroyWindow(window_);
+  if (com_) CoUninitialize();
+}
+
+int WinWindowHost::RunModal(WindowClient& client) {
+  WindowLayout layout = client.Layout();
+  core_ = std::make_unique<WindowCore>(client, std::move(layout), DesktopDoubleClick());
+  ended_ = false;
+  result_ = -1;
+  if (CreateGameWindow()) {
+    open_ = true;
+    core_->Open();
+    // The system's high-contrast setting is not followed yet: the game wears its own look.
+    core_->HighContrast(false);
+    if (!ended_) {
+      ShowWindow(window_, SW_SHOWNORMAL);
+      SetForegroundWindow(window_);
+      RunMessages();
+    }
+    // Nothing may reach the client after its run.
+    open_ = false;
+    timers_.KillAll();
+    DestroyWindow(window_);
+    window_ = nullptr;
+    timers_.Attach(nullptr);
+    menu_ = WinSystemMenu(nullptr);
+  }
+  core_.reset();
+  return result_;
+}
+
+bool WinWindowHost::CreateGameWindow() {
+  const WindowLayout& layout = core_->Layout();
+  scale_ = ScaleForDpi(GetDpiForSystem());
+  const int width = layout.WindowWidth() * scale_;
+  const int height = layout.WindowHeight() * scale_;
+  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int x = work.left + (work.right - work.left - width) / 2;
+  const int y = work.top + (work.bottom - work.top - height) / 2;
+  const std::wstring title = Wide(FromUtf8(layout.title));
+  // WM_NCCREATE sets window_, so the messages of the creation find it.
+  CreateWindowExW(WS_EX_APPWINDOW, className_.c_str(), title.c_str(), kStyle, x, y, width, height,
+                  nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (window_ == nullptr) return false;
+  menu_ = WinSystemMenu(window_);
+  timers_.Attach(window_);
+  return true;
+}
+
+void WinWindowHost::RunMessages() {
+  while (!ended_) {
+    MSG message;
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == -1) break;
+    // A quit posted from outside the game ends the run with its code.
+    if (got == 0) {
+      EndRun(static_cast<int>(message.wParam));
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void WinWindowHost::EndRun(int result) {
+  result_ = result;
+  ended_ = true;
+  // Wakes the loop should the end come from outside a message of this window.
+  if (window_ != nullptr) PostMessageW(window_, WM_NULL, 0, 0);
+}
+
+Rect WinWindowHost::ClientRect() const { return core_ ? core_->ClientRect() : Rect{}; }
+
+Rect WinWindowHost::WindowRect() const { return core_ ? core_->WindowRect() : Rect{}; }
+
+Point WinWindowHost::ScreenToClient(Point screen) const {
+  return core_ ? core_->ScreenToClient(screen) : screen;
+}
+
+WindowPlacement WinWindowHost::Placement() const {
+  RECT outer{0, 0, 0, 0};
+  GetWindowRect(window_, &outer);
+  const Insets& frame = core_->Layout().frame;
+  return WindowPlacement{POINT{outer.left, outer.top},
+                         POINT{frame.left * scale_, frame.top * scale_}, scale_};
+}
+
+void WinWindowHost::SetWindowShape(const WindowShape& shape) {
+  if (window_ == nullptr) return;
+  const Rect& b = shape.bounds;
+  HRGN region =
+      CreateRoundRectRgn(b.left * scale_, b.top * scale_, b.right * scale_, b.bottom * scale_,
+                         shape.ellipseWidth * scale_, shape.ellipseHeight * scale_);
+  // Once the window has the region it is the system's, which frees the one it replaces.
+  if (SetWindowRgn(window_, region, TRUE) == 0) DeleteObject(region);
+}
+
+void WinWindowHost::SetIcons(const std::vector<std::string>& /*pngPaths*/) {
+  // The program's icon 128 holds every size Windows asks for and is the one Explorer and the
+  // taskbar show before the game runs; the PNG files are the Linux desktop's.
+  if (window_ == nullptr) return;
+  SendMessageW(window_, WM_SETICON, ICON_BIG,
+               reinterpret_cast<LPARAM>(ProgramIcon(SM_CXICON, SM_CYICON)));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(ProgramIcon(SM_CXSMICON, SM_CYSMICON)));
+}
+
+void WinWindowHost::Invalidate() { Invalidate(ClientRect()); }
+
+void WinWindowHost::Invalidate(const Rect& rect) {
+  if (!core_ || window_ == nullptr) return;
+  const Rect visible = IntersectRect(rect, ClientRect());
+  if (visible.IsEmpty()) return;
+  const RECT area{visible.left * scale_, visible.top * scale_, visible.right * scale_,
+                  visible.bottom * scale_};
+  // No erase: every pixel comes from the back buffer.
+  InvalidateRect(window_, &area, FALSE);
+}
+
+bool WinWindowHost::OpenAddress(const std::string& uri) {
+  // The page as a file, so its type picks the handler; no command line is made from it.
+  const std::u16string path = LocalPathOfAddress(uri);
+  if (path.empty()) return false;
+  const HINSTANCE answer =
+      ShellExecuteW(window_, L"open", Wide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // Above 32 is success; below it the reasons (no association, no file) all mean not opened.
+  return reinterpret_cast<INT_PTR>(answer) > 32;
+}
+
+void WinWindowHost::ShowAboutBox(const AboutBoxContent& content) {
+  if (window_ != nullptr) RunAboutBox(window_, content);
+}
+
+void WinWindowHost::PaintClient() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window_, &paint);
+  const Insets& frame = core_->Layout().frame;
+  const Rect outer = core_->WindowRect();
+  const RECT& r = paint.rcPaint;
+  // The device pixels to repaint, as the logical ones that cover them, from the window's corner.
+  const Rect clip{r.left / scale_ + frame.left, r.top / scale_ + frame.top,
+                  (r.right + scale_ - 1) / scale_ + frame.left,
+                  (r.bottom + scale_ - 1) / scale_ + frame.top};
+  {
+    DrawingContext window(std::make_unique<DrawingContextImpl>(dc, outer.Width(), outer.Height(),
+                                                               scale_, -frame.left, -frame.top));
+    core_->Paint(window, clip);
+  }
+  EndPaint(window_, &paint);
+}
+
+void WinWindowHost::PaintFrame() {
+  if (IsIconic(window_)) return;
+  const Rect outer = core_->WindowRect();
+  const Rect client = core_->ClientInWindow();
+  // Strip by strip, so that none reaches the client, which WM_PAINT paints.
+  const Rect strips[] = {Rect{0, 0, outer.right, client.top},
+                         Rect{0, client.bottom, outer.right, outer.bottom},
+                         Rect{0, client.top, client.left, client.bottom},
+                         Rect{client.right, client.top, outer.right, client.bottom}};
+  HDC dc = GetWindowDC(window_);
+  {
+    DrawingContext window(
+        std::make_unique<DrawingContextImpl>(dc, outer.Width(), outer.Height(), scale_, 0, 0));
+    for (const Rect& strip : strips) core_->Paint(window, strip);
+  }
+  ReleaseDC(window_, dc);
+}
+
+}  // namespace platform
