@@ -5,6 +5,7 @@
 #include <objbase.h>
 
 #include <limits>
+#include <string>
 
 namespace platform {
 namespace {
@@ -70,6 +71,40 @@ bool FrameHasAlpha(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame) {
          SUCCEEDED(pixelInfo->SupportsTransparency(&transparency)) && transparency;
 }
 
+// Skips a run of data sub-blocks from at; npos when the bytes end inside it.
+size_t SkipSubBlocks(const std::string& data, size_t at) {
+  while (at < data.size()) {
+    const auto length = static_cast<uint8_t>(data[at]);
+    if (length == 0) return at + 1;
+    at += size_t{length} + 1;
+  }
+  return std::string::npos;
+}
+
+// WIC's GIF decoder shows a file that stops short of its trailer as if it were whole, so a GIF
+// counts as whole only when its blocks run, each within the file, to the trailer.
+bool GifRunsToItsTrailer(const std::string& data) {
+  const auto colourTable = [&](size_t packedAt) {
+    const auto packed = static_cast<uint8_t>(data[packedAt]);
+    return (packed & 0x80) != 0 ? size_t{3} << ((packed & 7) + 1) : 0;
+  };
+  if (data.size() < 13) return false;
+  size_t at = 13 + colourTable(10);
+  while (at < data.size()) {
+    const auto block = static_cast<uint8_t>(data[at]);
+    if (block == 0x3B) return true;
+    if (block == 0x21) {
+      at = SkipSubBlocks(data, at + 2);
+    } else if (block == 0x2C && at + 10 < data.size()) {
+      // The descriptor, any local colour table, the code size, then the image's data.
+      at = SkipSubBlocks(data, at + 10 + colourTable(at + 9) + 1);
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 IWICImagingFactory* ImagingFactory() {
@@ -81,6 +116,7 @@ std::optional<DecodedPicture> DecodePicture(const std::string& bytes, const Pict
   const PictureKind kind = header.kind;
   IWICImagingFactory* factory = ImagingFactory();
   if (factory == nullptr || bytes.size() > std::numeric_limits<DWORD>::max()) return {};
+  if (kind == PictureKind::Gif && !GifRunsToItsTrailer(bytes)) return {};
   ComRef<IWICStream> stream;
   ComRef<IWICBitmapDecoder> decoder;
   ComRef<IWICBitmapFrameDecode> frame;

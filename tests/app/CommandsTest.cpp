@@ -293,10 +293,17 @@ TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
     std::string imageFolder;
     std::string help;
   } cases[] = {
+#ifdef _WIN32
+      {"C:/Games/Zorvan/", "C:/Games/Zorvan/image/", "file:///C:/Games/Zorvan/help/index.html#en"},
+      {"C:/Users/a b/游戏/", "C:/Users/a b/游戏/image/",
+       "file:///C:/Users/a%20b/%E6%B8%B8%E6%88%8F/help/index.html#en"},
+      {"D:/100%#x/", "D:/100%#x/image/", "file:///D:/100%25%23x/help/index.html#en"},
+#else
       {"/usr/lib/zorvan/", "/usr/lib/zorvan/image/", "file:///usr/lib/zorvan/help/index.html#en"},
       {"/home/a b/游戏/", "/home/a b/游戏/image/",
        "file:///home/a%20b/%E6%B8%B8%E6%88%8F/help/index.html#en"},
       {"/opt/100%#x/", "/opt/100%#x/image/", "file:///opt/100%25%23x/help/index.html#en"},
+#endif
       {"", "", ""},
   };
   for (const auto& c : cases) {

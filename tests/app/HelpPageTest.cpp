@@ -19,7 +19,14 @@ class HelpPageTest : public scene_test::ExampleArtTest {};
 TEST_F(HelpPageTest, InfoAndF1OpenThePageOrShowWhereItIs) {
   const std::string beside = platform::GetModuleDirectory();
   ASSERT_FALSE(beside.empty());
+#ifdef _WIN32
+  // A drive's folder, whose address has the drive after a third '/'.
+  ASSERT_EQ(beside.substr(1, 2), ":/");
+  const std::string besideAddress = "file:///" + beside;
+#else
   ASSERT_EQ(beside.front(), '/');
+  const std::string besideAddress = "file://" + beside;
+#endif
   const std::vector<std::u16string> missing{spoken::HelpMissing(), spoken::HelpLocation(),
                                             u"/游/help/index.html"};
   const struct {
@@ -52,7 +59,7 @@ TEST_F(HelpPageTest, InfoAndF1OpenThePageOrShowWhereItIs) {
        ShippedFilesIn(beside).HelpAddress,
        ShippedFilesIn(beside).HelpPage,
        true,
-       {"file://" + beside + "help/index.html#en"},
+       {besideAddress + "help/index.html#en"},
        {}},
       {"no handler takes it: the box names the path",
        true,
