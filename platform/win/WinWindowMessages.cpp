@@ -84,6 +84,10 @@ LRESULT WinWindowHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // Our own release has the core's capture ended already; any other end is a grab taken.
       if (reinterpret_cast<HWND>(lParam) != window_ && core_->Captured()) core_->GrabBroken();
       return 0;
+    case WM_EXITMENULOOP:
+      // Some systems draw the menu's button where a caption would stand; the title strip is ours.
+      RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+      return 0;
     case WM_CONTEXTMENU:
       // The core pops the system menu up itself, at the release of a click on the title strip.
       return 0;
