@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -71,6 +72,74 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
             << "target and commit the result if the change is meant";
       }
     }
+  }
+}
+
+// An entry of a Windows icon file: the size its directory gives and its picture's bytes, a PNG
+// file or a bitmap with its mask.
+struct IconEntry {
+  int size;
+  std::string bytes;
+};
+
+uint32_t Little(const std::string& bytes, size_t at, int width) {
+  uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) {
+    value = value << 8 | static_cast<uint8_t>(bytes.at(at + static_cast<size_t>(i)));
+  }
+  return value;
+}
+
+std::vector<IconEntry> IconEntries(const std::string& path) {
+  const std::string file = images_test::ReadFile(path);
+  std::vector<IconEntry> entries;
+  if (file.size() < 6 || Little(file, 2, 2) != 1) return entries;
+  for (uint32_t i = 0; i < Little(file, 4, 2); ++i) {
+    const size_t at = 6 + 16 * static_cast<size_t>(i);
+    // A size of 0 in the directory's one byte is 256.
+    const int size = file.at(at) == 0 ? 256 : static_cast<uint8_t>(file.at(at));
+    entries.push_back(
+        IconEntry{size, file.substr(Little(file, at + 12, 4), Little(file, at + 8, 4))});
+  }
+  return entries;
+}
+
+bool SamePixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+  if (a.IsEmpty() || a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (std::memcmp(images_test::PixelOf(a, x, y), images_test::PixelOf(b, x, y), 4) != 0) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(Artwork, GeneratorReproducesTheWindowsIcon) {
+  TempFolder folder;
+  ASSERT_EQ(RunProgram({ZORVAN_ART_TOOL, folder.Path().string(), ZORVAN_CONVERT}), 0);
+  const std::string name = facts::kIconFolder + std::string(facts::kWindowsIconFile);
+  const std::vector<IconEntry> committed = IconEntries(Committed(name));
+  const std::vector<IconEntry> fresh = IconEntries(folder / name);
+  ASSERT_EQ(committed.size(), facts::kWindowsIconSizes.size()) << name;
+  ASSERT_EQ(fresh.size(), committed.size()) << name;
+  for (size_t i = 0; i < committed.size(); ++i) {
+    const int size = facts::kWindowsIconSizes[i];
+    EXPECT_EQ(committed[i].size, size) << name << ", entry " << i;
+    EXPECT_EQ(fresh[i].size, size) << name << ", entry " << i;
+    const std::string hint = "; run the zorvan_artwork target and commit the result if meant";
+    if (committed[i].bytes.compare(0, 4, "\x89PNG") != 0) {
+      // A bitmap entry holds its pixels as they are.
+      EXPECT_EQ(fresh[i].bytes, committed[i].bytes) << name << " at " << size << hint;
+      continue;
+    }
+    // A PNG entry may be compressed otherwise by another zlib; its pixels may not differ.
+    images_test::WriteFile(folder / "committed.png", committed[i].bytes);
+    images_test::WriteFile(folder / "fresh.png", fresh[i].bytes);
+    EXPECT_TRUE(SamePixels(platform::Bitmap::FromFile(folder / "committed.png"),
+                           platform::Bitmap::FromFile(folder / "fresh.png")))
+        << name << " at " << size << hint;
   }
 }
 
