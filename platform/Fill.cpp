@@ -1,7 +1,7 @@
 // Numbers into a translated pattern, the same on every system.
-#include "platform/Translate.h"
-
 #include <string>
+
+#include "platform/Translate.h"
 
 namespace platform {
 
