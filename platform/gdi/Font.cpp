@@ -13,8 +13,9 @@ namespace platform {
 namespace {
 
 constexpr int kDefaultPixelHeight = 16;
-// Text with no face named: the game names its own faces, so this is only the plain fallback.
-// Every Windows maps this name to its dialog face, which links in faces for the scripts it lacks.
+// Text with no face named, or none of them installed: the game names its own faces, so this is
+// only the plain fallback. Every Windows maps this name to its dialog face, which links in faces
+// for the scripts it lacks.
 constexpr char16_t kDefaultFace[] = u"MS Shell Dlg 2";
 
 // PixelHeight is the em height, as on every system: GDI takes a negative height as the em's
@@ -52,20 +53,19 @@ bool IsInstalled(HDC dc, const std::u16string& name) {
   return found;
 }
 
-// The first face of the list that is installed, else the first named: GDI then maps a missing
-// face to one of its own.
+// The first face of the list that is installed, else the default face: a face GDI does not know
+// would be mapped to one that may lack the scene's Chinese letters.
 std::u16string InstalledFace(const std::string& faces) {
-  const std::vector<std::u16string> names = FaceNames(faces);
   HDC dc = CreateCompatibleDC(nullptr);
-  std::u16string found;
-  for (const std::u16string& name : names) {
+  std::u16string found = kDefaultFace;
+  for (const std::u16string& name : FaceNames(faces)) {
     if (IsInstalled(dc, name)) {
       found = name;
       break;
     }
   }
   DeleteDC(dc);
-  return found.empty() ? names.front() : found;
+  return found;
 }
 
 LOGFONTW Describe(const FontDescription& font) {
