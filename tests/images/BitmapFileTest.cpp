@@ -101,6 +101,48 @@ TEST(BitmapFile, PngWithoutAlphaIsOpaque) {
   EXPECT_EQ(PixelBytes(bitmap, 0, 1), Bytes({252, 251, 250, 255}));
 }
 
+// A PNG whose pixels are palette indices or grey levels, with the chunks between header and data.
+std::string PngWithChunks(uint8_t colourType, const std::string& chunks, const std::string& rows) {
+  std::string header;
+  images_test::AppendBigEndian(header, 2);
+  images_test::AppendBigEndian(header, 1);
+  header += std::string{'\x08', static_cast<char>(colourType), '\0', '\0', '\0'};
+  return std::string("\x89PNG\r\n\x1A\n", 8) + images_test::Chunk("IHDR", header) + chunks +
+         images_test::Chunk("IDAT", images_test::StoredZlib(rows)) + images_test::Chunk("IEND", "");
+}
+
+TEST(BitmapFile, PngTransparencyOfEveryKindIsAlpha) {
+  const std::string palette = images_test::Chunk("PLTE", Bytes({10, 20, 30, 200, 100, 50}));
+  const struct {
+    const char* name;
+    std::string file;
+    bool hasAlpha;
+    std::string first;  // blue, green, red, alpha
+    std::string second;
+  } cases[] = {
+      {"palette with a transparency chunk",
+       PngWithChunks(3, palette + images_test::Chunk("tRNS", Bytes({128})), Bytes({0, 0, 1})), true,
+       Bytes({30, 20, 10, 128}), Bytes({50, 100, 200, 255})},
+      {"palette alone", PngWithChunks(3, palette, Bytes({0, 0, 1})), false,
+       Bytes({30, 20, 10, 255}), Bytes({50, 100, 200, 255})},
+      {"grey with alpha", PngWithChunks(4, "", Bytes({0, 90, 0, 200, 255})), true,
+       Bytes({90, 90, 90, 0}), Bytes({200, 200, 200, 255})},
+      {"grey alone", PngWithChunks(0, "", Bytes({0, 90, 200})), false, Bytes({90, 90, 90, 255}),
+       Bytes({200, 200, 200, 255})},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder / "kind.png";
+    WriteFile(path, c.file);
+    const platform::Bitmap bitmap = platform::Bitmap::FromFile(path);
+    ASSERT_EQ(bitmap.Width(), 2);
+    EXPECT_EQ(bitmap.HasAlpha(), c.hasAlpha);
+    EXPECT_EQ(PixelBytes(bitmap, 0, 0), c.first);
+    EXPECT_EQ(PixelBytes(bitmap, 1, 0), c.second);
+  }
+}
+
 TEST(BitmapFile, GifIsOpaque) {
   // The close picture's corners are the title strip's tan, and its palette holds it exactly.
   const platform::Bitmap bitmap = platform::Bitmap::FromFile(ArtworkPath(facts::kCloseImage));
