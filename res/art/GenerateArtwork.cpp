@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     ok = art::SavePng(art::AppIcon(size), icons / facts::IconFile(size), true) && ok;
   }
   std::vector<art::Canvas> windowsIcon;
+  windowsIcon.reserve(facts::kWindowsIconSizes.size());
   for (int size : facts::kWindowsIconSizes) windowsIcon.push_back(art::AppIcon(size));
   ok = art::SaveIco(windowsIcon, (icons / facts::kWindowsIconFile).string()) && ok;
   return ok ? 0 : 1;

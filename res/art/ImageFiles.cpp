@@ -77,7 +77,7 @@ std::string BitmapEntry(const GdkPixbuf* pixbuf) {
   for (int y = size - 1; y >= 0; --y) {
     const guint8* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
     for (int x = 0; x < size; ++x) {
-      const guint8* p = row + 4 * x;
+      const guint8* p = row + static_cast<ptrdiff_t>(4) * x;
       entry.append({static_cast<char>(p[2]), static_cast<char>(p[1]), static_cast<char>(p[0]),
                     static_cast<char>(p[3])});
     }
@@ -86,8 +86,9 @@ std::string BitmapEntry(const GdkPixbuf* pixbuf) {
     std::string mask(static_cast<size_t>(maskPitch), '\0');
     const guint8* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
     for (int x = 0; x < size; ++x) {
-      if (row[4 * x + 3] == 0)
-        mask[static_cast<size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+      if (row[4 * x + 3] != 0) continue;
+      char& bits = mask[static_cast<size_t>(x / 8)];
+      bits = static_cast<char>(static_cast<uint8_t>(bits) | (0x80U >> (x % 8)));
     }
     entry += mask;
   }
