@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "platform/win/AboutLayout.h"
+#include "platform/win/ResourceIds.h"
 #include "platform/win/WinText.h"
 
 namespace platform {
 namespace {
-
-constexpr int kAboutTemplate = 100;
 
 // The template's controls, found in their tab order: their ids are all -1 but the button's.
 struct TemplateControls {
@@ -151,8 +150,8 @@ INT_PTR CALLBACK AboutProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 }  // namespace
 
 void RunAboutBox(HWND owner, const AboutBoxContent& content) {
-  DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAboutTemplate), owner, AboutProc,
-                  reinterpret_cast<LPARAM>(&content));
+  DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ZORVAN_ABOUT_TEMPLATE), owner,
+                  AboutProc, reinterpret_cast<LPARAM>(&content));
 }
 
 }  // namespace platform

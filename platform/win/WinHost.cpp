@@ -6,13 +6,12 @@
 #include <commctrl.h>
 
 #include "platform/Utf8.h"
+#include "platform/win/ResourceIds.h"
 #include "platform/win/WinText.h"
 #include "platform/win/WinWindowHost.h"
 
 namespace platform {
 namespace {
-
-constexpr int kIconResource = 128;
 
 // The system's own words for why the last call failed, in the player's language.
 std::string LastErrorText() {
@@ -44,9 +43,9 @@ std::unique_ptr<WindowHost> CreateWinWindowHost(const char* appId, std::string* 
   windowClass.lpfnWndProc = &WinWindowHost::WindowProc;
   windowClass.hInstance = instance;
   // Shared icons belong to the system.
-  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource),
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ZORVAN_ICON),
                                                     IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource),
+  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(ZORVAN_ICON),
                                                       IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                       GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

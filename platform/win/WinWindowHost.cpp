@@ -11,13 +11,13 @@
 #include "platform/Utf8.h"
 #include "platform/gdi/DrawingContextImpl.h"
 #include "platform/win/AddressPath.h"
+#include "platform/win/ResourceIds.h"
 #include "platform/win/WinAboutBox.h"
 #include "platform/win/WinText.h"
 
 namespace platform {
 namespace {
 
-constexpr int kIconResource = 128;
 constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // Whole device pixels per logical one, the nearer of the two, a half rounding down: the window
@@ -26,7 +26,7 @@ int ScaleForDpi(UINT dpi) { return std::max(1, static_cast<int>(dpi + 47) / 96);
 
 HICON ProgramIcon(int metricX, int metricY) {
   // Shared: the system keeps one copy per size and frees it.
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kIconResource),
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ZORVAN_ICON),
                                        IMAGE_ICON, GetSystemMetrics(metricX),
                                        GetSystemMetrics(metricY), LR_SHARED));
 }
