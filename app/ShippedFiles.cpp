@@ -15,8 +15,10 @@ ShippedFiles ShippedFilesIn(const std::string& folder) {
   const std::string icon = folder + facts::kIconFolder + facts::IconFile(facts::kWindowIconSize);
   // Translators: the help page's part to open: "zh" for Chinese, "en" for English.
   const std::string part = platform::ToUtf8(platform::Tr("en"));
+  // An address only where the page has one: a part alone would name no page.
+  const std::string page = platform::FileAddress(folder + facts::kHelpPage);
   return ShippedFiles{folder + facts::kImageFolder,
-                      platform::FileAddress(folder + facts::kHelpPage) + '#' + part,
+                      page.empty() ? page : page + '#' + part,
                       {icon},
                       icon,
                       folder + facts::kHelpPage};

@@ -304,6 +304,8 @@ TEST(ShippedFilesTest, FolderGivesTheImageFolderAndAnEncodedHelpAddress) {
        "file:///home/a%20b/%E6%B8%B8%E6%88%8F/help/index.html#en"},
       {"/opt/100%#x/", "/opt/100%#x/image/", "file:///opt/100%25%23x/help/index.html#en"},
 #endif
+      // A folder that gives the page no address leaves the help without one, part and all.
+      {"games/zorvan/", "games/zorvan/image/", ""},
       {"", "", ""},
   };
   for (const auto& c : cases) {
