@@ -3,10 +3,14 @@
 # build compiles or in the project's headers they include; two files at a time. Tests and
 # benchmarks are left out: GoogleTest's headers make each of them cost twice a game source,
 # and together they doubled the suite's time.
-# Usage: clang_tidy.sh ROOT BUILD_DIR CLANG_TIDY
+# Usage: clang_tidy.sh ROOT BUILD_DIR CLANG_TIDY [COMPILER_ARGUMENT...]: the arguments tell clang
+# what the build's own compiler knows without being told, such as a cross compiler's target.
 root=$(realpath "$1")
 build=$(realpath "$2")
 clang_tidy="$3"
+shift 3
+extra=()
+for argument in "$@"; do extra+=("--extra-arg=$argument"); done
 command -v "$clang_tidy" >/dev/null || { echo "no clang-tidy ('$clang_tidy')"; exit 1; }
 [ -s "$build/compile_commands.json" ] || { echo "no compile_commands.json in $build"; exit 1; }
 
@@ -29,7 +33,7 @@ headers="^$root/($folders)/"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 printf '%s\0' "${files[@]}" |
-  xargs -0 -P2 -n4 "$clang_tidy" -p "$build" --quiet --header-filter="$headers" \
+  xargs -0 -P2 -n4 "$clang_tidy" -p "$build" --quiet --header-filter="$headers" "${extra[@]}" \
     --warnings-as-errors='*' >"$log" 2>&1
 status=$?
 # clang-tidy's own count of suppressed warnings in system headers is no finding.
