@@ -4,9 +4,10 @@
 
 wine_environment() {
   export WINEPREFIX=$1
-  # Wine's own diagnostics off, and no offer to install Mono or Gecko into the prefix.
+  # Wine's own diagnostics off, no offer to install Mono or Gecko into the prefix, and no menu
+  # entries or file associations written into the desktop of whoever runs the tests.
   export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   # A test's prefix knows nothing of the machine's display unless the test gives it one.
   export WINEARCH=win64
 }
@@ -30,4 +31,16 @@ wine_prefix_ready() {
     wineserver -w
     touch "$prefix/.zorvan-ready"
   ) 9>"$prefix.lock"
+}
+
+# Makes DIR a prefix of its own over a made one: its own registry, the made one's drive C. A Wine
+# session (one wineserver per prefix) has one desktop process, on the display of the program that
+# started the session, and every later program of the session draws through that desktop's
+# driver: a session begun without a display shows no window, and one whose display ends loses its
+# desktop. A window test runs in a session of its own, on its own display, and ends it.
+wine_session_prefix() {
+  local made=$1 dir=$2
+  mkdir -p "$dir/dosdevices" || return 1
+  cp -p "$made"/*.reg "$made/.update-timestamp" "$dir/" || return 1
+  ln -s "$(cd "$made/drive_c" && pwd)" "$dir/dosdevices/c:" && ln -s / "$dir/dosdevices/z:"
 }

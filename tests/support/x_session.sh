@@ -107,6 +107,8 @@ find_named() {
 # ends the test there, and the game is stopped by its id with the rest.
 game=""
 window=""
+# What the executable is started through: nothing for the Linux game, Wine for the Windows one.
+game_launcher=()
 start_game() {
   launch_game "$1"
   # The first GTK program on a fresh server is slow to start.
@@ -117,7 +119,7 @@ start_game() {
   window=$found
 }
 launch_game() {
-  "$1" >"$work/game.log" 2>&1 &
+  "${game_launcher[@]}" "$1" >"$work/game.log" 2>&1 &
   game=$!
   pids+=("$game")
 }
