@@ -3,7 +3,7 @@
 # Source it after x_session.sh; call wine_window_session with the tree's prefix after start_xvfb.
 # Every Wine program the session runs is the test's: ending the session stops them all.
 # x_session.sh's variables look unassigned to shellcheck.
-# shellcheck disable=SC2154
+# shellcheck disable=SC2154,SC2034
 
 # shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"

@@ -96,14 +96,14 @@ if wait_for 3 on_menu && wait_for 3 shows_other_than "$(centre level4)" "$level4
 # nothing.
 read_layout "$layout_tool" 5 || finish
 click_on level5
-wait_for 3 on_game_screen && wait_for 3 disks_at "5 0 0" "1 0 4" || fail "level 5 did not show five disks on the left peg"
+if ! wait_for 3 on_game_screen || ! wait_for 3 disks_at "5 0 0" "1 0 4"; then fail "level 5 did not show five disks on the left peg"; fi
 geometry "$window"
 shoot
 cx=$((X + 1 + 60))
 cy=$((Y + 1 + 70))
-ground=$(pixel $cx $cy)
-corner_covered() { shoot && [ "$(pixel $cx $cy)" != "$ground" ]; }
-corner_clear() { shoot && [ "$(pixel $cx $cy)" = "$ground" ]; }
+ground=$(pixel "$cx" "$cy")
+corner_covered() { shoot && [ "$(pixel "$cx" "$cy")" != "$ground" ]; }
+corner_clear() { shoot && [ "$(pixel "$cx" "$cy")" = "$ground" ]; }
 read -r dx dy <<<"$(centre disk1_peg0_slot4)"
 point_at "$dx $dy"
 xdo mousedown 1

@@ -39,9 +39,10 @@ zorvan="$folder/$(basename "$built")"
 recorder="$wine_session/record-browser.sh"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$work/opened" >"$recorder"
 chmod +x "$recorder"
-wine_program reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null &&
-  wine_program reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$recorder" /f >/dev/null ||
+if ! wine_program reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null ||
+  ! wine_program reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$recorder" /f >/dev/null; then
   fail "cannot set the page handler in the prefix"
+fi
 
 read_layout "$layout_tool" 3 || finish
 start_game "$zorvan" || finish
@@ -152,7 +153,7 @@ click_on back
 wait_for 3 on_menu || fail "back did not leave the game screen"
 click_and_wait_change new_game level3 || fail "New Game showed no levels"
 click_on level6
-wait_for 3 on_game_screen && wait_for 3 disks_at "6 0 0" "1 0 5" || fail "level 6 did not show six disks on the left peg"
+if ! wait_for 3 on_game_screen || ! wait_for 3 disks_at "6 0 0" "1 0 5"; then fail "level 6 did not show six disks on the left peg"; fi
 all_on_right() { disks_at "6 2 0" "5 2 1" "4 2 2" "3 2 3" "2 2 4" "1 2 5"; }
 point_at "$(centre auto_solve)"
 started=$(now_ms)

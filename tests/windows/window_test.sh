@@ -87,9 +87,9 @@ geometry "$window"
 shoot
 cx=$((X + 1 + 60))
 cy=$((Y + 1 + 70))
-ground=$(pixel $cx $cy)
-corner_covered() { shoot && [ "$(pixel $cx $cy)" != "$ground" ]; }
-corner_clear() { shoot && [ "$(pixel $cx $cy)" = "$ground" ]; }
+ground=$(pixel "$cx" "$cy")
+corner_covered() { shoot && [ "$(pixel "$cx" "$cy")" != "$ground" ]; }
+corner_clear() { shoot && [ "$(pixel "$cx" "$cy")" = "$ground" ]; }
 open_corner_menu() {
   xdo windowfocus --sync "$window"
   xdo key shift+F10
@@ -155,7 +155,7 @@ wine_program "$query" restore Zorvan >/dev/null
 if wait_for 5 is_restored && wait_for 3 corner_clear; then
   pass "restored, the window paints where the menu stood"
 else
-  fail "after restoring: $(pixel $cx $cy) where the menu stood, not $ground"
+  fail "after restoring: $(pixel "$cx" "$cy") where the menu stood, not $ground"
 fi
 if game_goes_on; then pass "the restored game answers"; else fail "the restored game does not answer"; fi
 
