@@ -25,8 +25,12 @@ wine_session_end() {
   WINEPREFIX=$wine_session timeout 10 wineserver -w 2>/dev/null
 }
 
-# A Wine program of the session, waited for: "wine_program PROGRAM ARGUMENT...".
-wine_program() { timeout 60 wine "$@" 2>&1 | tr -d '\r'; }
+# A Wine program of the session, waited for: "wine_program PROGRAM ARGUMENT...". Its status is
+# the program's, not that of what turns its line ends.
+wine_program() {
+  timeout 60 wine "$@" 2>&1 | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
 
 # What Wine itself may write on the game's stderr: its debug channels' lines and its loader's
 # notes. Anything else is the game's.

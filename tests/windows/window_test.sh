@@ -83,13 +83,11 @@ xdo key Escape
 if wait_for 3 strip_clear $((px + 20)) $((py + 8)) && game_goes_on; then pass "Escape closes the menu, not the game"; else fail "the menu stayed, or the game ended"; fi
 
 # A point of the menu screen's ground that a menu at the corner covers, and its colour without it.
-geometry "$window"
-shoot
-cx=$((X + 1 + 60))
-cy=$((Y + 1 + 70))
-ground=$(pixel "$cx" "$cy")
-corner_covered() { shoot && [ "$(pixel "$cx" "$cy")" != "$ground" ]; }
-corner_clear() { shoot && [ "$(pixel "$cx" "$cy")" = "$ground" ]; }
+# The window moves between the checks below, so the point is found where the window stands.
+corner_pixel() { geometry "$window" && shoot && pixel $((X + 1 + 60)) $((Y + 1 + 70)); }
+ground=$(corner_pixel)
+corner_covered() { [ "$(corner_pixel)" != "$ground" ]; }
+corner_clear() { [ "$(corner_pixel)" = "$ground" ]; }
 open_corner_menu() {
   xdo windowfocus --sync "$window"
   xdo key shift+F10
@@ -155,7 +153,7 @@ wine_program "$query" restore Zorvan >/dev/null
 if wait_for 5 is_restored && wait_for 3 corner_clear; then
   pass "restored, the window paints where the menu stood"
 else
-  fail "after restoring: $(pixel "$cx" "$cy") where the menu stood, not $ground"
+  fail "after restoring: $(corner_pixel) where the menu stood, not $ground"
 fi
 if game_goes_on; then pass "the restored game answers"; else fail "the restored game does not answer"; fi
 
