@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   build-essential debhelper lintian man-db
   clang libclang-rt-14-dev clang-format clang-tidy
-  g++-mingw-w64-x86-64-posix wine wine64
+  g++-mingw-w64-x86-64-posix wine wine64 wixl zip unzip
 )
 
 missing=()
