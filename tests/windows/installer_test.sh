@@ -107,10 +107,11 @@ if [ -n "$(entry_value EstimatedSize)" ]; then pass "the entry states a size"; e
 # The older package refuses to go over the newer one, which stays.
 wine_program msiexec /i "$(windows_path "$older_msi")" /qn >"$work/downgrade.log"
 refused=$?
-if [ "$refused" = 0 ]; then
-  fail "the older package installed over the newer one"
+# Windows Installer's "the install failed", 1603, of which a Unix status keeps the low byte.
+if [ "$refused" = $((1603 & 255)) ]; then
+  pass "the older package refuses to replace the newer one"
 else
-  pass "the older package refuses to replace the newer one (status $refused)"
+  fail "the older package over the newer one: status $refused, not 1603's $((1603 & 255))"
 fi
 read_entries
 if [ "$(entry_keys)" = "$keys" ]; then pass "the newer entry stays alone"; else fail "entries after the refused downgrade: $(entry_keys)"; fi
