@@ -71,7 +71,7 @@ void CZorvanDlg::OnPaint(platform::DrawingContext& clientDC, const Rect& clipBox
   args.ClipRect = clipBox;
   // The back buffer is made like the window's surface, at its scale, on the first paint and
   // whenever the scale changes; a new one holds nothing yet, so all of it is painted.
-  if (!m_pMemDC || m_pMemDC->Scale() != clientDC.Scale()) {
+  if (!m_pMemDC || m_pMemDC->ScaleDpi() != clientDC.ScaleDpi()) {
     m_pMemDC =
         std::make_unique<platform::DrawingContext>(clientDC, client.Width(), client.Height());
     args.ClipRect = client;

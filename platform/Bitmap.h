@@ -46,7 +46,7 @@ class Bitmap {
   // Call after writing through Pixels() so that drawing sees the new values.
   void PixelsChanged();
 
-  // The same picture at twice the resolution, drawn in its place at scale 2 and above; the
+  // The same picture at twice the resolution, drawn in its place above scale 1; the
   // picture keeps its own size. Refused (false) unless it is exactly twice this picture's
   // width and height with the same kind of alpha.
   bool SetDoubleSize(Bitmap pixels);

@@ -1,5 +1,6 @@
 // The drawing surface every paint goes through: a 32-bit image with the few operations the scene
-// asks for, in logical pixels at any integer scale. Fonts and bitmaps are borrowed, never owned.
+// asks for, in logical pixels at any integer scale, and in a Windows window at its dpi. Fonts and
+// bitmaps are borrowed, never owned.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +43,13 @@ class DrawingContext {
 
   int Width() const;
   int Height() const;
-  // Device pixels per logical pixel along each axis: the target surface's device scale.
+  // Device pixels per logical pixel along each axis: the target surface's device scale, in whole
+  // pixels (rounded down) where a Windows window stands at a fractional one.
   int Scale() const;
+  // The scale exactly, as device pixels per 96 logical ones: 96 times Scale() where it is whole,
+  // Windows' dots per inch in its window (120 at 125 %, 144 at 150 %), where every edge rounds to
+  // the nearer device pixel.
+  int ScaleDpi() const;
   int DeviceWidth() const;
   int DeviceHeight() const;
 
@@ -67,9 +73,9 @@ class DrawingContext {
 
   // Stretches the whole bitmap over dest. A bitmap with alpha is taken as premultiplied and
   // composited source-over; one without is copied opaquely. constantAlpha scales the whole
-  // picture. At scale 1 the stretch drops or repeats pixels without smoothing. At scale 2 and
-  // above the bitmap's double-size pixels are used where it has them, and the picture is
-  // smoothed wherever its pixels do not land 1:1 on device pixels.
+  // picture. At scale 1 the stretch drops or repeats pixels without smoothing. Above scale 1 the
+  // bitmap's double-size pixels are used where it has them, and the picture is smoothed
+  // wherever its pixels do not land 1:1 on device pixels.
   void DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha);
 
   // Confines every later operation to rect, as a window confines a paint to the area being

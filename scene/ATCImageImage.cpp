@@ -70,6 +70,6 @@ void ATCImageImage::Draw(platform::DrawingContext* dc, const Rect& rect) {
   if (rect.IsEmpty()) return;
   Decode();
   if (Bitmap.IsEmpty()) return;
-  if (dc->Scale() >= 2) LoadDoubleSize();
+  if (dc->ScaleDpi() > 96) LoadDoubleSize();
   dc->DrawBitmap(Bitmap, rect, static_cast<uint8_t>(Alpha & 0xFF));
 }

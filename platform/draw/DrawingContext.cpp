@@ -206,6 +206,8 @@ int DrawingContext::Height() const { return impl_->height; }
 
 int DrawingContext::Scale() const { return impl_->scale; }
 
+int DrawingContext::ScaleDpi() const { return impl_->scale * 96; }
+
 int DrawingContext::DeviceWidth() const { return impl_->width * impl_->scale; }
 
 int DrawingContext::DeviceHeight() const { return impl_->height * impl_->scale; }

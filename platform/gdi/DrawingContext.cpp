@@ -29,12 +29,16 @@ COLORREF ColorRef(Colour colour) { return colour & 0x00FFFFFFu; }
 
 int PenWidth(const Pen& pen) { return std::max(pen.Width, 1); }
 
-// A logical rectangle as device pixels of dc, at its origin and scale.
+// A logical coordinate of dc as a device one, at its origin and scale.
+int DeviceX(const DrawingContextImpl& dc, int64_t x) {
+  return Clamped(DeviceEdge(x + dc.originX, dc.dpi));
+}
+int DeviceY(const DrawingContextImpl& dc, int64_t y) {
+  return Clamped(DeviceEdge(y + dc.originY, dc.dpi));
+}
+
 RECT ToDevice(const DrawingContextImpl& dc, const Rect& r) {
-  const int64_t s = dc.scale;
-  return RECT{
-      Clamped((int64_t{r.left} + dc.originX) * s), Clamped((int64_t{r.top} + dc.originY) * s),
-      Clamped((int64_t{r.right} + dc.originX) * s), Clamped((int64_t{r.bottom} + dc.originY) * s)};
+  return RECT{DeviceX(dc, r.left), DeviceY(dc, r.top), DeviceX(dc, r.right), DeviceY(dc, r.bottom)};
 }
 
 // Selects an object into a dc for one operation and puts the previous one back.
@@ -113,54 +117,75 @@ void Blit(HDC dc, const RECT& dest, HDC source, int sourceWidth, int sourceHeigh
   }
 }
 
-// Where device pixel `at` of a stretch over `span` pixels samples a picture `size` pixels long:
-// the lower of the two source pixels and the share of the upper one. Pixel centres meet pixel
-// centres; past the picture's edges its edge pixels go on, so the edges stay as opaque as it is.
-struct Sample {
-  int lower;
-  int upper;
-  int share;  // of 256
+// What each device pixel of a stretch over `span` pixels takes from a picture `size` pixels long:
+// drawn larger, the two nearest source pixels, centres meeting centres (edge pixels go on past
+// the edges, so the edges stay as opaque as the picture); drawn smaller, every source pixel its
+// footprint covers, by how much it covers, so no pixel is skipped and nothing aliases.
+class Footprints {
+ public:
+  Footprints(int from, int count, int span, int size) {
+    starts_.reserve(static_cast<size_t>(count) + 1);
+    for (int at = from; at < from + count; ++at) {
+      starts_.push_back(taps_.size());
+      if (span >= size) {
+        const double position = std::clamp((at + 0.5) * size / span - 0.5, 0.0, size - 1.0);
+        const int lower = static_cast<int>(position);
+        const double share = position - lower;
+        taps_.push_back(Tap{lower, 1.0 - share});
+        if (share > 0) taps_.push_back(Tap{std::min(lower + 1, size - 1), share});
+      } else {
+        const double begin = static_cast<double>(at) * size / span;
+        const double end = static_cast<double>(at + 1) * size / span;
+        const double scale = static_cast<double>(span) / size;
+        for (int pixel = static_cast<int>(begin); pixel < end && pixel < size; ++pixel) {
+          const double covered = std::min<double>(end, pixel + 1) - std::max<double>(begin, pixel);
+          if (covered > 0) taps_.push_back(Tap{pixel, covered * scale});
+        }
+      }
+    }
+    starts_.push_back(taps_.size());
+  }
+
+  struct Tap {
+    int index;
+    double weight;
+  };
+  // The taps of the i-th device pixel of the run.
+  const Tap* begin(size_t i) const { return taps_.data() + starts_[i]; }
+  const Tap* end(size_t i) const { return taps_.data() + starts_[i + 1]; }
+
+ private:
+  std::vector<Tap> taps_;
+  std::vector<size_t> starts_;
 };
 
-Sample SampleAt(int at, int span, int size) {
-  const double position = std::clamp((at + 0.5) * size / span - 0.5, 0.0, size - 1.0);
-  const int lower = static_cast<int>(position);
-  return Sample{lower, std::min(lower + 1, size - 1),
-                static_cast<int>(std::lround((position - lower) * 256))};
-}
-
-uint8_t Mix(uint8_t a, uint8_t b, int share) {
-  return static_cast<uint8_t>((a * (256 - share) + b * share + 128) >> 8);
-}
-
-// The part `visible` of a picture stretched smoothly over dest, as a section of its own in
-// device pixels; GDI's own stretches only drop or repeat pixels. Premultiplied pixels mix as
-// they are.
-HBITMAP Smoothed(const BitmapImpl& picture, const RECT& dest, const RECT& visible) {
+// The part `visible` of a picture drawn over dest, as a section of its own in device pixels;
+// GDI's own stretches only drop or repeat pixels. Premultiplied pixels mix as they are.
+HBITMAP Resampled(const BitmapImpl& picture, const RECT& dest, const RECT& visible) {
   uint8_t* out = nullptr;
   const int width = visible.right - visible.left;
   const int height = visible.bottom - visible.top;
   HBITMAP section = NewDibSection(width, height, &out);
   if (section == nullptr) return nullptr;
-  const int spanX = dest.right - dest.left;
-  const int spanY = dest.bottom - dest.top;
-  std::vector<Sample> columns(static_cast<size_t>(width));
-  for (int x = 0; x < width; ++x) {
-    columns[static_cast<size_t>(x)] = SampleAt(visible.left - dest.left + x, spanX, picture.width);
-  }
-  const auto pixel = [&](int x, int y) {
-    return picture.bits + (static_cast<ptrdiff_t>(y) * picture.width + x) * 4;
-  };
+  const Footprints columns(visible.left - dest.left, width, dest.right - dest.left, picture.width);
+  const Footprints rows(visible.top - dest.top, height, dest.bottom - dest.top, picture.height);
+  // One source row's worth, mixed down from the rows a device row takes.
+  std::vector<double> mixed(static_cast<size_t>(picture.width) * 4);
   for (int y = 0; y < height; ++y) {
-    const Sample row = SampleAt(visible.top - dest.top + y, spanY, picture.height);
+    std::fill(mixed.begin(), mixed.end(), 0.0);
+    for (const auto* tap = rows.begin(y); tap != rows.end(y); ++tap) {
+      const uint8_t* source = picture.bits + static_cast<ptrdiff_t>(tap->index) * picture.width * 4;
+      for (size_t i = 0; i < mixed.size(); ++i) mixed[i] += source[i] * tap->weight;
+    }
     uint8_t* target = out + static_cast<ptrdiff_t>(y) * width * 4;
-    for (const Sample& column : columns) {
-      for (int c = 0; c < 4; ++c) {
-        const uint8_t top =
-            Mix(pixel(column.lower, row.lower)[c], pixel(column.upper, row.lower)[c], column.share);
-        const uint8_t bottom =
-            Mix(pixel(column.lower, row.upper)[c], pixel(column.upper, row.upper)[c], column.share);
-        *target++ = Mix(top, bottom, row.share);
+    for (int x = 0; x < width; ++x) {
+      double pixel[4] = {0, 0, 0, 0};
+      for (const auto* tap = columns.begin(x); tap != columns.end(x); ++tap) {
+        for (int c = 0; c < 4; ++c)
+          pixel[c] += mixed[static_cast<size_t>(tap->index) * 4 + c] * tap->weight;
+      }
+      for (const double value : pixel) {
+        *target++ = static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
       }
     }
   }
@@ -169,9 +194,9 @@ HBITMAP Smoothed(const BitmapImpl& picture, const RECT& dest, const RECT& visibl
 
 // Device pixels of an odd pen sit on a pixel, an even one between two, as the pen's square
 // around (x, y) covers x - w/2 .. x + (w-1)/2: this is the square's middle in device pixels.
-int PenCentre(int logical, int origin, int width, int scale) {
-  const int64_t from = (int64_t{logical} + origin - width / 2) * scale;
-  const int64_t to = (int64_t{logical} + origin + (width - 1) / 2 + 1) * scale;
+int PenCentre(int logical, int origin, int width, int dpi) {
+  const int64_t from = DeviceEdge(int64_t{logical} + origin - width / 2, dpi);
+  const int64_t to = DeviceEdge(int64_t{logical} + origin + (width - 1) / 2 + 1, dpi);
   return Clamped((from + to) / 2);
 }
 
@@ -218,23 +243,30 @@ bool EncodePng(const std::wstring& path, const uint8_t* rows, int width, int hei
 }  // namespace
 
 DrawingContextImpl::DrawingContextImpl(int w, int h, int s)
+    : DrawingContextImpl(w, h, Dpi{std::max(s, 1) * kLogicalDpi}) {}
+
+DrawingContextImpl::DrawingContextImpl(int w, int h, Dpi d)
     : dc(CreateCompatibleDC(nullptr)),
       width(std::max(w, 0)),
       height(std::max(h, 0)),
-      scale(std::max(s, 1)) {
+      dpi(std::max(d.value, kLogicalDpi)) {
+  const int deviceWidth = static_cast<int>(DeviceEdge(width, dpi));
   // A new section is all zero bytes: black.
-  bitmap = NewDibSection(width * scale, height * scale, &bits);
+  bitmap = NewDibSection(deviceWidth, static_cast<int>(DeviceEdge(height, dpi)), &bits);
   if (bitmap != nullptr) previousBitmap = SelectObject(dc, bitmap);
-  stride = width * scale * 4;
+  stride = deviceWidth * 4;
 }
 
 DrawingContextImpl::DrawingContextImpl(HDC borrowedDc, int w, int h, int s, int x, int y)
+    : DrawingContextImpl(borrowedDc, w, h, Dpi{std::max(s, 1) * kLogicalDpi}, x, y) {}
+
+DrawingContextImpl::DrawingContextImpl(HDC borrowedDc, int w, int h, Dpi d, int x, int y)
     : dc(borrowedDc),
       borrowed(true),
       savedState(SaveDC(borrowedDc)),
       width(w),
       height(h),
-      scale(std::max(s, 1)),
+      dpi(std::max(d.value, kLogicalDpi)),
       originX(x),
       originY(y) {
   HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -267,11 +299,11 @@ DrawingContext::DrawingContext(std::unique_ptr<DrawingContextImpl> impl) : impl_
 
 // A DIB section is what a window's dc copies from fastest, with no conversion on the way.
 DrawingContext::DrawingContext(const DrawingContext& like, int width, int height)
-    : impl_(std::make_unique<DrawingContextImpl>(width, height, like.impl_->scale)) {}
+    : impl_(std::make_unique<DrawingContextImpl>(width, height, Dpi{like.impl_->dpi})) {}
 
 DrawingContext::DrawingContext(DrawingContext& target, const Rect& area)
     : impl_(std::make_unique<DrawingContextImpl>(
-          target.impl_->dc, area.Width(), area.Height(), target.impl_->scale,
+          target.impl_->dc, area.Width(), area.Height(), Dpi{target.impl_->dpi},
           target.impl_->originX + area.left, target.impl_->originY + area.top)) {}
 
 DrawingContext::~DrawingContext() = default;
@@ -280,11 +312,17 @@ int DrawingContext::Width() const { return impl_->width; }
 
 int DrawingContext::Height() const { return impl_->height; }
 
-int DrawingContext::Scale() const { return impl_->scale; }
+int DrawingContext::Scale() const { return impl_->dpi / kLogicalDpi; }
 
-int DrawingContext::DeviceWidth() const { return impl_->width * impl_->scale; }
+int DrawingContext::ScaleDpi() const { return impl_->dpi; }
 
-int DrawingContext::DeviceHeight() const { return impl_->height * impl_->scale; }
+int DrawingContext::DeviceWidth() const {
+  return static_cast<int>(DeviceEdge(impl_->width, impl_->dpi));
+}
+
+int DrawingContext::DeviceHeight() const {
+  return static_cast<int>(DeviceEdge(impl_->height, impl_->dpi));
+}
 
 // GDI's own fill leaves the right column and the bottom row out, as the contract says.
 void DrawingContext::FillRect(const Rect& rect, Colour colour) {
@@ -306,7 +344,7 @@ void DrawingContext::SetTextColor(Colour colour) { impl_->textColor = colour; }
 void DrawingContext::DrawText(std::u16string_view text, const Rect& rect, uint32_t format) {
   if (text.empty() || rect.IsEmpty()) return;
   const Font& font = impl_->font != nullptr ? *impl_->font : impl_->defaultFont;
-  HFONT hfont = font.Impl().At(impl_->scale);
+  HFONT hfont = font.Impl().At(impl_->dpi);
   if (hfont == nullptr) return;
   // Through UTF-8 and back, so that a lone surrogate shows as U+FFFD and U+0000 ends the text,
   // as on every system.
@@ -354,12 +392,12 @@ void DrawingContext::LineTo(int x, int y) {
     return;
   }
   const DrawingContextImpl& d = *impl_;
-  const GeometricPen gdiPen(pen.Color, width * d.scale, PS_ENDCAP_SQUARE);
+  const GeometricPen gdiPen(pen.Color, DeviceLength(width, d.dpi), PS_ENDCAP_SQUARE);
   const Selected selected(d.dc, gdiPen.Get());
   POINT previous{};
-  MoveToEx(d.dc, PenCentre(fromX, d.originX, width, d.scale),
-           PenCentre(fromY, d.originY, width, d.scale), &previous);
-  ::LineTo(d.dc, PenCentre(x, d.originX, width, d.scale), PenCentre(y, d.originY, width, d.scale));
+  MoveToEx(d.dc, PenCentre(fromX, d.originX, width, d.dpi),
+           PenCentre(fromY, d.originY, width, d.dpi), &previous);
+  ::LineTo(d.dc, PenCentre(x, d.originX, width, d.dpi), PenCentre(y, d.originY, width, d.dpi));
   MoveToEx(d.dc, previous.x, previous.y, nullptr);
 }
 
@@ -391,24 +429,25 @@ void DrawingContext::RoundRectOutline(const Rect& rect, int ellipseWidth, int el
   }
   const DrawingContextImpl& d = *impl_;
   const RECT box = ToDevice(d, outer);
-  const GeometricPen gdiPen(pen.Color, w * d.scale, PS_INSIDEFRAME);
+  const GeometricPen gdiPen(pen.Color, DeviceLength(w, d.dpi), PS_INSIDEFRAME);
   const Selected selectedPen(d.dc, gdiPen.Get());
   const Selected selectedBrush(d.dc, GetStockObject(NULL_BRUSH));
   RoundRect(d.dc, box.left, box.top, box.right, box.bottom,
-            static_cast<int>(std::lround((2 * rx + w) * d.scale)),
-            static_cast<int>(std::lround((2 * ry + w) * d.scale)));
+            static_cast<int>(std::lround((2 * rx + w) * d.dpi / kLogicalDpi)),
+            static_cast<int>(std::lround((2 * ry + w) * d.dpi / kLogicalDpi)));
 }
 
 void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t constantAlpha) {
   if (bitmap.IsEmpty() || dest.IsEmpty()) return;
   const DrawingContextImpl& d = *impl_;
   const Bitmap* doubleSize = bitmap.DoubleSize();
-  const bool useDouble = d.scale >= 2 && doubleSize != nullptr && !doubleSize->IsEmpty();
+  // Above 1x the double-size pixels are drawn down to the scale, never the single ones up.
+  const bool useDouble = d.dpi > kLogicalDpi && doubleSize != nullptr && !doubleSize->IsEmpty();
   const BitmapImpl& picture = *(useDouble ? doubleSize : &bitmap)->Impl();
   const RECT device = ToDevice(d, dest);
   const bool oneToOne =
       device.right - device.left == picture.width && device.bottom - device.top == picture.height;
-  if (d.scale == 1 || oneToOne) {
+  if (d.dpi == kLogicalDpi || oneToOne) {
     const SourceDc source(d.dc, picture.bitmap);
     Blit(d.dc, device, source.Get(), picture.width, picture.height, picture.hasAlpha,
          constantAlpha);
@@ -418,7 +457,7 @@ void DrawingContext::DrawBitmap(const Bitmap& bitmap, const Rect& dest, uint8_t 
   RECT clip{};
   RECT visible{};
   if (GetClipBox(d.dc, &clip) == ERROR || !IntersectRect(&visible, &clip, &device)) return;
-  HBITMAP smoothed = Smoothed(picture, device, visible);
+  HBITMAP smoothed = Resampled(picture, device, visible);
   if (smoothed == nullptr) return;
   {
     const SourceDc source(d.dc, smoothed);
@@ -451,9 +490,11 @@ void DrawingContext::CopyFrom(const DrawingContext& source, const Rect& sourceRe
   const RECT to = ToDevice(*impl_, Rect{x, y, x + from.Width(), y + from.Height()});
   const RECT in = ToDevice(*source.impl_, from);
   HDC dc = impl_->dc;
-  if (source.impl_->scale == impl_->scale) {
-    BitBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, source.impl_->dc, in.left,
-           in.top, SRCCOPY);
+  if (source.impl_->dpi == impl_->dpi) {
+    // Rounded apart, the two may differ by a device pixel: the smaller is copied.
+    BitBlt(dc, to.left, to.top, std::min(to.right - to.left, in.right - in.left),
+           std::min(to.bottom - to.top, in.bottom - in.top), source.impl_->dc, in.left, in.top,
+           SRCCOPY);
     return;
   }
   const int previous = SetStretchBltMode(dc, COLORONCOLOR);
@@ -464,7 +505,8 @@ void DrawingContext::CopyFrom(const DrawingContext& source, const Rect& sourceRe
 
 Colour DrawingContext::PixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-  return DevicePixelAt(x * impl_->scale, y * impl_->scale);
+  return DevicePixelAt(static_cast<int>(DeviceEdge(x, impl_->dpi)),
+                       static_cast<int>(DeviceEdge(y, impl_->dpi)));
 }
 
 // From the section's memory once GDI has finished what it queued; a borrowed dc is asked.
@@ -477,7 +519,7 @@ Colour DrawingContext::DevicePixelAt(int x, int y) const {
     return Rgb(pixel[2], pixel[1], pixel[0]);
   }
   if (!d.borrowed) return 0;
-  const COLORREF colour = GetPixel(d.dc, d.originX * d.scale + x, d.originY * d.scale + y);
+  const COLORREF colour = GetPixel(d.dc, DeviceX(d, 0) + x, DeviceY(d, 0) + y);
   return colour == CLR_INVALID ? 0 : colour & 0x00FFFFFFu;
 }
 
@@ -498,8 +540,7 @@ bool DrawingContext::WritePng(const std::string& path) const {
   if (copy == nullptr) return false;
   {
     const SourceDc target(d.dc, copy);
-    BitBlt(target.Get(), 0, 0, width, height, d.dc, d.originX * d.scale, d.originY * d.scale,
-           SRCCOPY);
+    BitBlt(target.Get(), 0, 0, width, height, d.dc, DeviceX(d, 0), DeviceY(d, 0), SRCCOPY);
   }
   GdiFlush();
   const bool written = EncodePng(wide, rows, width, height);

@@ -9,17 +9,25 @@
 
 #include "platform/DrawingContext.h"
 #include "platform/Font.h"
+#include "platform/gdi/DeviceScale.h"
 
 namespace platform {
+
+// Device pixels per 96 logical ones: Windows' dots per inch (120 at 125 %, 144 at 150 %).
+struct Dpi {
+  int value = kLogicalDpi;
+};
 
 struct DrawingContextImpl {
   // An off-screen, top-down 32-bit DIB section of width x height logical pixels at scale (a scale
   // below 1 counts as 1), owned, filled with black.
   DrawingContextImpl(int width, int height, int scale);
+  DrawingContextImpl(int width, int height, Dpi dpi);
   // Draws through a device context someone else owns, such as the one a paint hands over:
   // width x height logical pixels at scale, the origin at (originX, originY) logical pixels of
   // it. Its state is put back at the end.
   DrawingContextImpl(HDC borrowed, int width, int height, int scale, int originX, int originY);
+  DrawingContextImpl(HDC borrowed, int width, int height, Dpi dpi, int originX, int originY);
   ~DrawingContextImpl();
   DrawingContextImpl(const DrawingContextImpl&) = delete;
   DrawingContextImpl& operator=(const DrawingContextImpl&) = delete;
@@ -31,10 +39,10 @@ struct DrawingContextImpl {
   uint8_t* bits = nullptr;  // the DIB section's rows, top row first; null when borrowed
   int stride = 0;
   int savedState = 0;  // SaveDC's answer for a borrowed context
-  // Logical size, device pixels per logical pixel, and the origin on dc in logical pixels.
+  // Logical size, device pixels per 96 logical ones, and the origin on dc in logical pixels.
   int width = 0;
   int height = 0;
-  int scale = 1;
+  int dpi = kLogicalDpi;
   int originX = 0;
   int originY = 0;
   const Font* font = nullptr;

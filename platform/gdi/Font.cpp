@@ -86,14 +86,15 @@ LOGFONTW Describe(const FontDescription& font) {
 
 }  // namespace
 
-HFONT FontImpl::At(int scale) const {
-  const auto found = fonts.find(scale);
+HFONT FontImpl::At(int dpi) const {
+  const auto found = fonts.find(dpi);
   if (found != fonts.end()) return found->second;
   LOGFONTW scaled = description;
-  scaled.lfHeight *= scale;
-  scaled.lfWidth *= scale;
+  // The nearest whole device pixels, a half away from zero.
+  scaled.lfHeight = MulDiv(scaled.lfHeight, dpi, kLogicalDpi);
+  scaled.lfWidth = MulDiv(scaled.lfWidth, dpi, kLogicalDpi);
   HFONT font = CreateFontIndirectW(&scaled);
-  if (font != nullptr) fonts.emplace(scale, font);
+  if (font != nullptr) fonts.emplace(dpi, font);
   return font;
 }
 

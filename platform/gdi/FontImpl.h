@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "platform/gdi/DeviceScale.h"
+
 namespace platform {
 
 struct FontImpl {
@@ -15,11 +17,11 @@ struct FontImpl {
   FontImpl(const FontImpl&) = delete;
   FontImpl& operator=(const FontImpl&) = delete;
 
-  // The font at scale device pixels per logical pixel, made the first time it is asked for; null
+  // The font at dpi device pixels per 96 logical ones, made the first time it is asked for; null
   // when GDI refuses. Owned here: a drawing context selects it only for the text it draws.
-  HFONT At(int scale) const;
+  HFONT At(int dpi) const;
 
-  LOGFONTW description;  // at scale 1
+  LOGFONTW description;  // at 96
   mutable std::map<int, HFONT> fonts;
 };
 

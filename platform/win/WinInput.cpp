@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/MouseFlags.h"
+#include "platform/gdi/DeviceScale.h"
 
 namespace platform {
 namespace {
@@ -61,10 +62,14 @@ int32_t ButtonFlag(PointerButton button) {
   return 0;
 }
 
-// Rounds towards minus infinity, so the pixels left of and above the window stay negative.
-int32_t FloorDivide(int32_t value, int32_t by) {
-  const int32_t quotient = value / by;
-  return quotient * by > value ? quotient - 1 : quotient;
+// A device point from the window's corner in logical pixels from the same corner; left of and
+// above the window stays negative.
+Point LogicalInWindow(POINT inWindow, const WindowPlacement& placement) {
+  const auto axis = [&](LONG device, LONG offset, LONG logical) {
+    return static_cast<int32_t>(LogicalPixelOf(device - offset, placement.dpi) + logical);
+  };
+  return Point{axis(inWindow.x, placement.clientOffset.x, placement.clientLogical.x),
+               axis(inWindow.y, placement.clientOffset.y, placement.clientLogical.y)};
 }
 
 }  // namespace
@@ -90,8 +95,7 @@ std::optional<RawPointer> PointerOfMessage(UINT message, WPARAM wParam, LPARAM l
   RawPointer event;
   event.kind = row->kind;
   event.button = row->button;
-  event.window =
-      Point{FloorDivide(inWindow.x, placement.scale), FloorDivide(inWindow.y, placement.scale)};
+  event.window = LogicalInWindow(inWindow, placement);
   event.root = Point{placement.origin.x + event.window.x, placement.origin.y + event.window.y};
   event.timeMs = timeMs;
   event.keyState = keyState;
@@ -116,8 +120,9 @@ DoubleClickSettings DesktopDoubleClick() {
 }
 
 Point LogicalScreenPoint(POINT screen, const WindowPlacement& placement) {
-  return Point{placement.origin.x + FloorDivide(screen.x - placement.origin.x, placement.scale),
-               placement.origin.y + FloorDivide(screen.y - placement.origin.y, placement.scale)};
+  const Point inWindow = LogicalInWindow(
+      POINT{screen.x - placement.origin.x, screen.y - placement.origin.y}, placement);
+  return Point{placement.origin.x + inWindow.x, placement.origin.y + inWindow.y};
 }
 
 }  // namespace platform

@@ -10,11 +10,13 @@
 
 namespace platform {
 
-// Where the window stands, in the device pixels the messages carry.
+// Where the window stands, in the device pixels the messages carry. Device pixels round from the
+// client's corner, as the drawing layer's do, so a point maps to the logical pixel drawn there.
 struct WindowPlacement {
-  POINT origin{};        // the whole window's top-left corner on the screen
-  POINT clientOffset{};  // the client area's top-left corner within the window
-  int scale = 1;         // device pixels per logical pixel
+  POINT origin{};         // the whole window's top-left corner on the screen
+  POINT clientOffset{};   // the client area's top-left corner within the window
+  POINT clientLogical{};  // the same corner in logical pixels
+  int dpi = 96;           // device pixels per 96 logical ones
 };
 
 // The pointer event of a mouse message, in logical pixels from the window's corner; none for a

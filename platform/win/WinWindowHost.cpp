@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/DrawingContext.h"
@@ -20,9 +21,22 @@ namespace {
 
 constexpr DWORD kStyle = WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
 
-// Whole device pixels per logical one, the nearer of the two, a half rounding down: the window
-// must still fit where 150% was chosen for a small screen.
-int ScaleForDpi(UINT dpi) { return std::max(1, static_cast<int>(dpi + 47) / 96); }
+// The system's dpi before there is a window to ask, as for a window on the first monitor.
+UINT SystemDpi() {
+  const UINT dpi = GetDpiForSystem();
+  if (dpi != 0) return dpi;
+  HDC screen = GetDC(nullptr);
+  const int caps = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return caps > 0 ? static_cast<UINT>(caps) : USER_DEFAULT_SCREEN_DPI;
+}
+
+UINT WindowDpi(HWND window) {
+  const UINT dpi = GetDpiForWindow(window);
+  return dpi != 0 ? dpi : SystemDpi();
+}
+
+LONG Device(int64_t logical, int dpi) { return static_cast<LONG>(DeviceEdge(logical, dpi)); }
 
 HICON ProgramIcon(int metricX, int metricY) {
   // Shared: the system keeps one copy per size and frees it.
@@ -51,8 +65,7 @@ int WinWindowHost::RunModal(WindowClient& client) {
   if (CreateGameWindow()) {
     open_ = true;
     core_->Open();
-    // The system's high-contrast setting is not followed yet: the game wears its own look.
-    core_->HighContrast(false);
+    core_->HighContrast(highContrast_.Read());
     if (!ended_) {
       ShowWindow(window_, SW_SHOWNORMAL);
       SetForegroundWindow(window_);
@@ -72,9 +85,10 @@ int WinWindowHost::RunModal(WindowClient& client) {
 
 bool WinWindowHost::CreateGameWindow() {
   const WindowLayout& layout = core_->Layout();
-  scale_ = ScaleForDpi(GetDpiForSystem());
-  const int width = layout.WindowWidth() * scale_;
-  const int height = layout.WindowHeight() * scale_;
+  dpi_ = static_cast<int>(SystemDpi());
+  const SIZE size = DeviceSize(static_cast<UINT>(dpi_));
+  const int width = size.cx;
+  const int height = size.cy;
   RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int x = work.left + (work.right - work.left - width) / 2;
@@ -86,7 +100,42 @@ bool WinWindowHost::CreateGameWindow() {
   if (window_ == nullptr) return false;
   menu_ = WinSystemMenu(window_);
   timers_.Attach(window_);
+  // The monitor the window opened on may have a scale of its own.
+  const UINT dpi = WindowDpi(window_);
+  if (static_cast<int>(dpi) != dpi_) {
+    RECT placed{0, 0, 0, 0};
+    GetWindowRect(window_, &placed);
+    OnDpiChanged(dpi, placed);
+  }
   return true;
+}
+
+SIZE WinWindowHost::DeviceSize(UINT dpi) const {
+  const WindowLayout& layout = core_->Layout();
+  const int d = static_cast<int>(dpi);
+  return SIZE{Device(layout.WindowWidth() - layout.frame.left, d) - Device(-layout.frame.left, d),
+              Device(layout.WindowHeight() - layout.frame.top, d) - Device(-layout.frame.top, d)};
+}
+
+POINT WinWindowHost::DeviceInWindow(Point logical) const {
+  const Insets& frame = core_->Layout().frame;
+  return POINT{Device(logical.x - frame.left, dpi_) - Device(-frame.left, dpi_),
+               Device(logical.y - frame.top, dpi_) - Device(-frame.top, dpi_)};
+}
+
+void WinWindowHost::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  dpi_ = static_cast<int>(dpi);
+  // The suggested corner, at the size the layout rounds to: WM_GETDPISCALEDSIZE asked for it.
+  const SIZE size = DeviceSize(dpi);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The region and every pixel at the new scale; the dialog's back buffer follows the paint's.
+  if (open_) core_->Resized();
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
+void WinWindowHost::FollowHighContrast() {
+  if (const std::optional<bool> on = highContrast_.Changed()) core_->HighContrast(*on);
 }
 
 void WinWindowHost::RunMessages() {
@@ -123,16 +172,18 @@ WindowPlacement WinWindowHost::Placement() const {
   RECT outer{0, 0, 0, 0};
   GetWindowRect(window_, &outer);
   const Insets& frame = core_->Layout().frame;
-  return WindowPlacement{POINT{outer.left, outer.top},
-                         POINT{frame.left * scale_, frame.top * scale_}, scale_};
+  return WindowPlacement{POINT{outer.left, outer.top}, DeviceInWindow(Point{frame.left, frame.top}),
+                         POINT{frame.left, frame.top}, dpi_};
 }
 
 void WinWindowHost::SetWindowShape(const WindowShape& shape) {
   if (window_ == nullptr) return;
   const Rect& b = shape.bounds;
-  HRGN region =
-      CreateRoundRectRgn(b.left * scale_, b.top * scale_, b.right * scale_, b.bottom * scale_,
-                         shape.ellipseWidth * scale_, shape.ellipseHeight * scale_);
+  const POINT from = DeviceInWindow(Point{b.left, b.top});
+  const POINT to = DeviceInWindow(Point{b.right, b.bottom});
+  HRGN region = CreateRoundRectRgn(from.x, from.y, to.x, to.y,
+                                   MulDiv(shape.ellipseWidth, dpi_, USER_DEFAULT_SCREEN_DPI),
+                                   MulDiv(shape.ellipseHeight, dpi_, USER_DEFAULT_SCREEN_DPI));
   // Once the window has the region it is the system's, which frees the one it replaces.
   if (SetWindowRgn(window_, region, TRUE) == 0) DeleteObject(region);
 }
@@ -153,8 +204,8 @@ void WinWindowHost::Invalidate(const Rect& rect) {
   if (!core_ || window_ == nullptr) return;
   const Rect visible = IntersectRect(rect, ClientRect());
   if (visible.IsEmpty()) return;
-  const RECT area{visible.left * scale_, visible.top * scale_, visible.right * scale_,
-                  visible.bottom * scale_};
+  const RECT area{Device(visible.left, dpi_), Device(visible.top, dpi_),
+                  Device(visible.right, dpi_), Device(visible.bottom, dpi_)};
   // No erase: every pixel comes from the back buffer.
   InvalidateRect(window_, &area, FALSE);
 }
@@ -180,12 +231,14 @@ void WinWindowHost::PaintClient() {
   const Rect outer = core_->WindowRect();
   const RECT& r = paint.rcPaint;
   // The device pixels to repaint, as the logical ones that cover them, from the window's corner.
-  const Rect clip{r.left / scale_ + frame.left, r.top / scale_ + frame.top,
-                  (r.right + scale_ - 1) / scale_ + frame.left,
-                  (r.bottom + scale_ - 1) / scale_ + frame.top};
+  const auto logical = [this](LONG device) {
+    return static_cast<int>(LogicalPixelOf(device, dpi_));
+  };
+  const Rect clip{logical(r.left) + frame.left, logical(r.top) + frame.top,
+                  logical(r.right - 1) + 1 + frame.left, logical(r.bottom - 1) + 1 + frame.top};
   {
     DrawingContext window(std::make_unique<DrawingContextImpl>(dc, outer.Width(), outer.Height(),
-                                                               scale_, -frame.left, -frame.top));
+                                                               Dpi{dpi_}, -frame.left, -frame.top));
     core_->Paint(window, clip);
   }
   EndPaint(window_, &paint);
@@ -201,11 +254,18 @@ void WinWindowHost::PaintFrame() {
                          Rect{0, client.top, client.left, client.bottom},
                          Rect{client.right, client.top, outer.right, client.bottom}};
   HDC dc = GetWindowDC(window_);
+  // Device pixels round from the client's corner, as the client's paint and the back buffer's
+  // do, so the frame meets the client without a seam.
+  const Insets& frame = core_->Layout().frame;
+  const POINT corner = DeviceInWindow(Point{frame.left, frame.top});
+  POINT previous{};
+  SetViewportOrgEx(dc, corner.x, corner.y, &previous);
   {
-    DrawingContext window(
-        std::make_unique<DrawingContextImpl>(dc, outer.Width(), outer.Height(), scale_, 0, 0));
+    DrawingContext window(std::make_unique<DrawingContextImpl>(dc, outer.Width(), outer.Height(),
+                                                               Dpi{dpi_}, -frame.left, -frame.top));
     for (const Rect& strip : strips) core_->Paint(window, strip);
   }
+  SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
   ReleaseDC(window_, dc);
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/WindowCore.h"
 #include "platform/WindowHost.h"
+#include "platform/win/WinHighContrast.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinSystemMenu.h"
 #include "platform/win/WinTimers.h"
@@ -61,6 +62,10 @@ class WinWindowHost : public WindowHost {
   LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
   LRESULT OnHitTest(LPARAM lParam);
   void OnNcCalcSize(LPARAM lParam) const;
+  // A new scale for the window, suggested where it should stand.
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+  // Tells the core when the system's high-contrast setting has changed.
+  void FollowHighContrast();
   void PaintClient();
   void PaintFrame();
   // Does what the core asked; at is the triggering message's point on the screen.
@@ -70,6 +75,10 @@ class WinWindowHost : public WindowHost {
   // Asks for WM_MOUSELEAVE or WM_NCMOUSELEAVE once the pointer leaves that part of the window.
   void TrackLeave(bool nonClient);
   WindowPlacement Placement() const;
+  // The window's size in device pixels at dpi.
+  SIZE DeviceSize(UINT dpi) const;
+  // A logical point of the window in device pixels from its corner.
+  POINT DeviceInWindow(Point logical) const;
 
   std::wstring className_;
   bool com_;               // this thread's COM, ended with the host
@@ -78,7 +87,8 @@ class WinWindowHost : public WindowHost {
   WinTimers timers_;
   std::unique_ptr<WindowCore> core_;  // while a run lasts
   bool open_ = false;                 // the core has opened: messages reach the client
-  int scale_ = 1;                     // device pixels per logical pixel, read as the window opens
+  int dpi_ = 96;  // device pixels per 96 logical ones: read as the window opens, then followed
+  WinHighContrast highContrast_;
   bool trackingClientLeave_ = false;
   bool trackingFrameLeave_ = false;
   bool ended_ = false;

@@ -98,7 +98,16 @@ LRESULT WinWindowHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return static_cast<LRESULT>(GetClassLongPtrW(window_, GCLP_HICON));
     case WM_SETTINGCHANGE:
       core_->SetDoubleClick(DesktopDoubleClick());
+      FollowHighContrast();
       return Default(message, wParam, lParam);
+    case WM_GETDPISCALEDSIZE: {
+      // The layout's own rounding, so the suggested rectangle fits the region and the frame.
+      *reinterpret_cast<SIZE*>(lParam) = DeviceSize(LOWORD(wParam));
+      return TRUE;
+    }
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     default:
       return Default(message, wParam, lParam);
   }
@@ -108,10 +117,14 @@ void WinWindowHost::OnNcCalcSize(LPARAM lParam) const {
   // With or without valid rectangles asked for, the first rectangle becomes the client's.
   RECT& proposed = *reinterpret_cast<RECT*>(lParam);
   const Insets& frame = core_->Layout().frame;
-  proposed.left += frame.left * scale_;
-  proposed.top += frame.top * scale_;
-  proposed.right -= frame.right * scale_;
-  proposed.bottom -= frame.bottom * scale_;
+  const Point size{core_->Layout().WindowWidth(), core_->Layout().WindowHeight()};
+  const POINT client = DeviceInWindow(Point{frame.left, frame.top});
+  const POINT window = DeviceInWindow(size);
+  const POINT clientEnd = DeviceInWindow(Point{size.x - frame.right, size.y - frame.bottom});
+  proposed.left += client.x;
+  proposed.top += client.y;
+  proposed.right -= window.x - clientEnd.x;
+  proposed.bottom -= window.y - clientEnd.y;
 }
 
 LRESULT WinWindowHost::OnPointer(const RawPointer& event, UINT message, WPARAM wParam,

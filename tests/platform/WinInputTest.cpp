@@ -1,5 +1,6 @@
 // Mouse messages as pointer input: which button and which way, the point from the window's corner
-// in logical pixels at scale 1 and 2, and the key state as it was before the message's own button.
+// in logical pixels at whole and fractional scales, and the key state as it was before the
+// message's own button.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -15,12 +16,19 @@ using platform::RawPointer;
 using platform::WindowPlacement;
 using Kind = RawPointer::Kind;
 
-// A window at (268, 233) on the screen with its client one device pixel in per logical one.
+// A window at (268, 233) on the screen with its client one logical pixel in.
 WindowPlacement At(int scale) {
-  return WindowPlacement{POINT{268, 233}, POINT{scale, scale}, scale};
+  return WindowPlacement{POINT{268, 233}, POINT{scale, scale}, POINT{1, 1}, scale * 96};
 }
 
 LPARAM PointParam(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
+
+// The same window at a scale of Windows' dots per inch: the client stands one logical pixel in,
+// the device pixels it rounds to from the client's corner.
+WindowPlacement AtDpi(int dpi) {
+  const LONG inset = dpi >= 192 ? 2 : 1;
+  return WindowPlacement{POINT{268, 233}, POINT{inset, inset}, POINT{1, 1}, dpi};
+}
 
 TEST(WinInput, MouseMessagesBecomePointerEvents) {
   const struct {
@@ -90,6 +98,43 @@ TEST(WinInput, MouseMessagesBecomePointerEvents) {
   }
 }
 
+// At 125 % and 150 % a logical pixel is one or two device pixels, each edge on the nearer device
+// edge: every device pixel belongs to the logical pixel the drawing layer paints there.
+TEST(WinInput, FractionalScalesMapDevicePixelsToTheLogicalPixelDrawnThere) {
+  const struct {
+    int dpi;
+    UINT message;
+    int x;
+    int y;
+    Point window;
+  } cases[] = {
+      {144, WM_MOUSEMOVE, 0, 0, Point{1, 1}},
+      {144, WM_MOUSEMOVE, 1, 1, Point{1, 1}},
+      {144, WM_MOUSEMOVE, 2, 2, Point{2, 2}},
+      {144, WM_MOUSEMOVE, 4, 3, Point{3, 3}},
+      {144, WM_MOUSEMOVE, 727, 448, Point{485, 299}},
+      {144, WM_MOUSEMOVE, 728, 449, Point{486, 300}},
+      {120, WM_MOUSEMOVE, 0, 0, Point{1, 1}},
+      {120, WM_MOUSEMOVE, 1, 2, Point{2, 2}},
+      {120, WM_MOUSEMOVE, 3, 4, Point{3, 4}},
+      {120, WM_MOUSEMOVE, 605, 373, Point{485, 299}},
+      {120, WM_MOUSEMOVE, -1, -2, Point{0, -1}},
+      // The frame's device pixel left of the client is the outline's logical pixel.
+      {144, WM_NCMOUSEMOVE, 268, 233, Point{0, 0}},
+      {120, WM_NCMOUSEMOVE, 267, 232, Point{-1, -1}},
+      {192, WM_NCMOUSEMOVE, 269, 234, Point{0, 0}},
+      {192, WM_NCMOUSEMOVE, 270, 235, Point{1, 1}},
+  };
+  for (const auto& c : cases) {
+    const auto event =
+        platform::PointerOfMessage(c.message, c.message == WM_MOUSEMOVE ? 0 : HTCAPTION,
+                                   PointParam(c.x, c.y), AtDpi(c.dpi), 0, 0);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->window.x, c.window.x) << c.dpi << " dpi at " << c.x;
+    EXPECT_EQ(event->window.y, c.window.y) << c.dpi << " dpi at " << c.y;
+  }
+}
+
 TEST(WinInput, OtherMessagesAreNoPointerInput) {
   for (UINT message : {UINT{WM_KEYDOWN}, UINT{WM_NCHITTEST}, UINT{WM_MOUSEWHEEL}, UINT{WM_TIMER},
                        UINT{WM_CAPTURECHANGED}, UINT{WM_SETCURSOR}}) {
@@ -100,13 +145,13 @@ TEST(WinInput, OtherMessagesAreNoPointerInput) {
 
 TEST(WinInput, ScreenPointsInLogicalPixelsMatchTheEvents) {
   // A hit test's screen point must land where a message at the same point does.
-  for (int scale : {1, 2, 3}) {
+  for (const WindowPlacement& placement : {At(1), At(2), At(3), AtDpi(120), AtDpi(144)}) {
     for (POINT screen : {POINT{268, 233}, POINT{300, 240}, POINT{267, 232}, POINT{1000, 700}}) {
       const auto event = platform::PointerOfMessage(
-          WM_NCMOUSEMOVE, HTCAPTION, PointParam(screen.x, screen.y), At(scale), 0, 0);
-      const Point logical = platform::LogicalScreenPoint(screen, At(scale));
-      EXPECT_EQ(logical.x, event->root.x) << "scale " << scale << " at " << screen.x;
-      EXPECT_EQ(logical.y, event->root.y) << "scale " << scale << " at " << screen.y;
+          WM_NCMOUSEMOVE, HTCAPTION, PointParam(screen.x, screen.y), placement, 0, 0);
+      const Point logical = platform::LogicalScreenPoint(screen, placement);
+      EXPECT_EQ(logical.x, event->root.x) << placement.dpi << " dpi at " << screen.x;
+      EXPECT_EQ(logical.y, event->root.y) << placement.dpi << " dpi at " << screen.y;
     }
   }
 }
