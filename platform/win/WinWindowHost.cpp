@@ -179,9 +179,11 @@ WindowPlacement WinWindowHost::Placement() const {
 void WinWindowHost::SetWindowShape(const WindowShape& shape) {
   if (window_ == nullptr) return;
   const Rect& b = shape.bounds;
+  // The shape leaves out the bounds' right column and bottom row, as GDI's region leaves out one
+  // device column and row: the rest of the last logical ones is left out too.
   const POINT from = DeviceInWindow(Point{b.left, b.top});
-  const POINT to = DeviceInWindow(Point{b.right, b.bottom});
-  HRGN region = CreateRoundRectRgn(from.x, from.y, to.x, to.y,
+  const POINT last = DeviceInWindow(Point{b.right - 1, b.bottom - 1});
+  HRGN region = CreateRoundRectRgn(from.x, from.y, last.x + 1, last.y + 1,
                                    MulDiv(shape.ellipseWidth, dpi_, USER_DEFAULT_SCREEN_DPI),
                                    MulDiv(shape.ellipseHeight, dpi_, USER_DEFAULT_SCREEN_DPI));
   // Once the window has the region it is the system's, which frees the one it replaces.

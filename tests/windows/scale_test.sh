@@ -80,6 +80,11 @@ sy=$(device_y 15 mid)
 across "the outline's left edge" $((client_x - 1)) "$sy" "$client_x" "$sy" "$black" "$tan"
 right=$((client_x + $(edge 485)))
 across "the outline's right edge" $((right - 1)) "$sy" "$right" "$sy" "$tan" "$black"
+# Beyond the outline the window's shape ends: the root shows, all of the last logical column's.
+beyond=$((client_x + $(edge 486)))
+across "the shape's right edge" $((beyond - 1)) "$sy" "$beyond" "$sy" "$black" FFFFFF
+bottom=$((client_y + $(edge 300)))
+across "the shape's bottom edge" "$sx" $((bottom - 1)) "$sx" "$bottom" "$black" FFFFFF
 
 # --- Level 3, then disk 1's edges on the left peg: its first and last device pixels in its own
 # colour, the pixel beyond as the ground shows it once the disk has been dragged away.
