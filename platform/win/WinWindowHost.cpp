@@ -63,6 +63,8 @@ int WinWindowHost::RunModal(WindowClient& client) {
   ended_ = false;
   result_ = -1;
   if (CreateGameWindow()) {
+    uia_ = std::make_unique<UiaProvider>(
+        window_, client, [this] { return dpi_; }, SystemUiaApi());
     open_ = true;
     core_->Open();
     core_->HighContrast(highContrast_.Read());
@@ -74,6 +76,7 @@ int WinWindowHost::RunModal(WindowClient& client) {
     // Nothing may reach the client after its run.
     open_ = false;
     timers_.KillAll();
+    uia_.reset();
     DestroyWindow(window_);
     window_ = nullptr;
     timers_.Attach(nullptr);
@@ -224,6 +227,19 @@ bool WinWindowHost::OpenAddress(const std::string& uri) {
 
 void WinWindowHost::ShowAboutBox(const AboutBoxContent& content) {
   if (window_ != nullptr) RunAboutBox(window_, content);
+}
+
+void WinWindowHost::AccessibleTreeChanged() {
+  if (uia_) uia_->TreeChanged();
+}
+
+void WinWindowHost::Announce(std::u16string_view text) {
+  if (uia_) uia_->Announce(text);
+}
+
+bool WinWindowHost::ScreenReaderRunning() const {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) != FALSE && running != FALSE;
 }
 
 void WinWindowHost::PaintClient() {

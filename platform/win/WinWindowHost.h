@@ -12,6 +12,7 @@
 
 #include "platform/WindowCore.h"
 #include "platform/WindowHost.h"
+#include "platform/win/UiaProvider.h"
 #include "platform/win/WinHighContrast.h"
 #include "platform/win/WinInput.h"
 #include "platform/win/WinSystemMenu.h"
@@ -47,6 +48,9 @@ class WinWindowHost : public WindowHost {
   void PostQuit(int exitCode) override { EndRun(exitCode); }
   bool OpenAddress(const std::string& uri) override;
   void ShowAboutBox(const AboutBoxContent& content) override;
+  void AccessibleTreeChanged() override;
+  void Announce(std::u16string_view text) override;
+  bool ScreenReaderRunning() const override;
 
  private:
   bool CreateGameWindow();
@@ -86,6 +90,7 @@ class WinWindowHost : public WindowHost {
   WinSystemMenu menu_{nullptr};
   WinTimers timers_;
   std::unique_ptr<WindowCore> core_;  // while a run lasts
+  std::unique_ptr<UiaProvider> uia_;  // while the window lasts
   bool open_ = false;                 // the core has opened: messages reach the client
   int dpi_ = 96;  // device pixels per 96 logical ones: read as the window opens, then followed
   WinHighContrast highContrast_;

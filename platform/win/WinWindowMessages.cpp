@@ -37,6 +37,9 @@ LRESULT WinWindowHost::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (!open_) return Default(message, wParam, lParam);
+  if (LRESULT answer = 0; uia_ && uia_->HandleMessage(message, wParam, lParam, &answer)) {
+    return answer;
+  }
   if (message == WM_MOUSELEAVE || message == WM_NCMOUSELEAVE) {
     (message == WM_MOUSELEAVE ? trackingClientLeave_ : trackingFrameLeave_) = false;
     const POINT at = MessagePoint();
