@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the in-process test of the Win32 host's scale (HostScaleTest.cpp) in a Wine session of its
-# own on an Xvfb of its own: it makes a real window, which a session without a display cannot.
+# Runs the in-process tests of the Win32 host (HostScaleTest.cpp, HostHighContrastTest.cpp) in a
+# Wine session of their own on an Xvfb of their own: they make real windows, which a session
+# without a display cannot.
 # Arguments: the game, the layout tool, the tree's Wine prefix, the window query, the test.
 set -u
 
@@ -13,5 +14,5 @@ source "$support/x_session.sh"
 source "$support/wine_window.sh"
 start_xvfb
 wine_window_session "$prefix"
-if wine_program "$tests"; then pass "the host follows WM_DPICHANGED onto the new grid"; else fail "the host's scale test failed"; fi
+if wine_program "$tests"; then pass "the host in process: a new scale and a turning high contrast"; else fail "the host's in-process tests failed"; fi
 finish
