@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The real zorvan.exe under Wine, read from outside by a UI Automation client as a screen reader
-# reads it: the menu's names and roles, the focus after Tab and the arrows, and what the game says
-# for a move by keys and one by the mouse, through the live region's text. Wine 8 has no
-# UiaAddEvent for a client to hear the game's events by, nor UiaGetPatternProvider for Invoke, nor
-# the bounding rectangle's type: those are the provider's unit tests'.
-# Arguments: the game, the layout tool, the tree's Wine prefix, and the UIA client.
+# reads it with a screen reader said to run: the menu's names and roles, the focus after Tab and
+# the arrows, the board's pegs and the disk in hand, and what the game says for a lift, a move by
+# keys and one by the mouse, through the live region's text. Wine 8 has no UiaAddEvent for a
+# client to hear the game's events by, nor UiaGetPatternProvider for Invoke, nor the bounding
+# rectangle's type: those are the provider's unit tests'.
+# Arguments: the game, the layout tool, the tree's Wine prefix, the window query (unused here)
+# and the UIA client.
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317
 set -u
