@@ -226,16 +226,9 @@ class Fragment final : public IRawElementProviderSimple,
     std::optional<UiaEntry> entry;
     const HRESULT usable = Usable(&entry);
     if (FAILED(usable)) return usable;
-    if (key_.part == Part::Window) {
-      RECT client{0, 0, 0, 0};
-      GetClientRect(tree_->window, &client);
-      POINT origin{0, 0};
-      ClientToScreen(tree_->window, &origin);
-      *out = UiaRect{static_cast<double>(origin.x), static_cast<double>(origin.y),
-                     static_cast<double>(client.right), static_cast<double>(client.bottom)};
-    } else if (key_.part == Part::Node) {
-      *out = tree_->OnScreen(entry->node.rect);
-    }
+    // The root's is the whole window's, title strip and all, which its window's provider gives;
+    // the status text has none of its own.
+    if (key_.part == Part::Node) *out = tree_->OnScreen(entry->node.rect);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetEmbeddedFragmentRoots(SAFEARRAY** out) override {

@@ -304,6 +304,12 @@ TEST_F(UiaProviderTest, RectanglesAreInScreenPixelsAtTheHostsScale) {
   EXPECT_EQ(r.width, 150);
   EXPECT_EQ(r.height, 45);
   info->Release();
+  // The root leaves its rectangle, frame and all, to the window's own provider.
+  IRawElementProviderFragment* root = At({});
+  ASSERT_EQ(root->get_BoundingRectangle(&r), S_OK);
+  EXPECT_EQ(r.width, 0);
+  EXPECT_EQ(r.height, 0);
+  root->Release();
 }
 
 TEST_F(UiaProviderTest, APointFindsTheDeepestNodeAndTheDiskInHandOverItsPeg) {
