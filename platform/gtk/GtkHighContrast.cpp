@@ -1,4 +1,5 @@
-// Reads the GTK theme's name and tells a high-contrast one apart.
+// Reads the GTK theme's name, the setting's or the one GTK_THEME forces, and tells a high-contrast
+// one apart.
 #include "platform/gtk/GtkHighContrast.h"
 
 #include <string_view>
@@ -8,11 +9,20 @@ namespace platform {
 namespace {
 
 // The names GNOME's high-contrast switch gives the theme, dark text on light and light on dark.
+bool IsHighContrastName(std::string_view theme) {
+  return theme == "HighContrast" || theme == "HighContrastInverse";
+}
+
 bool IsHighContrastTheme(GtkSettings* settings) {
+  // GTK loads the theme GTK_THEME names, a variant after a colon, whatever the setting says.
+  const gchar* forced = g_getenv("GTK_THEME");
+  if (forced != nullptr && *forced != '\0') {
+    const std::string_view theme = forced;
+    return IsHighContrastName(theme.substr(0, theme.find(':')));
+  }
   gchar* name = nullptr;
   g_object_get(settings, "gtk-theme-name", &name, nullptr);
-  const std::string_view theme = name != nullptr ? name : "";
-  const bool on = theme == "HighContrast" || theme == "HighContrastInverse";
+  const bool on = IsHighContrastName(name != nullptr ? name : "");
   g_free(name);
   return on;
 }

@@ -1,6 +1,7 @@
 // Follows the desktop's high-contrast setting: GNOME's switch sets a high-contrast GTK theme,
 // which GTK 3 reports as its gtk-theme-name setting, from XSETTINGS on X11 and from GSettings on
-// Wayland, and notifies as it changes.
+// Wayland, and notifies as it changes. A theme named in GTK_THEME is the one GTK wears for the
+// whole run, and counts as the desktop's.
 #pragma once
 
 #include <gtk/gtk.h>

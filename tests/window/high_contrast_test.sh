@@ -97,6 +97,22 @@ if [ "$desktop_kind" = x11 ]; then
     xdo windowfocus "$window"
     escape_ends_cleanly
   fi
+  # The theme GTK_THEME names is the one GTK wears, whatever the desktop's setting says.
+  set_theme Adwaita
+  for forced in HighContrast HighContrastInverse:dark; do
+    if GTK_THEME=$forced start_game "$zorvan" "with GTK_THEME=$forced"; then
+      geometry "$window"
+      strip_x=$((X + 1 + 400)) strip_y=$((Y + 1 + 2))
+      room_x=$((X + 1 + 20)) room_y=$((Y + 1 + 60))
+      if wait_for 3 high_contrast_look; then
+        pass "a game started with GTK_THEME=$forced wears the look under Adwaita"
+      else
+        fail "started with GTK_THEME=$forced: $(seen)"
+      fi
+      xdo windowfocus "$window"
+      escape_ends_cleanly
+    fi
+  done
 fi
 
 finish
