@@ -175,10 +175,15 @@ void ZorvanContainer::OnMouseDown(ATMouseEventArgs* args) {
   Report(PutBackLift(Outcome::Why::MouseTookOver));
   // Any button picks: the window passes right presses here too. A second button pressed during
   // a drag picks nothing: the first drag goes on, for as long as its own button is held.
-  if (!Children().empty() && CurrentInteraction() == Interaction::Idle) {
+  const Interaction now = CurrentInteraction();
+  if (!Children().empty() && (now == Interaction::Idle || now == Interaction::Playback)) {
     const int32_t column = ColumnAt(args->X);
     const int32_t top = column < 0 ? 0 : State->TopDisk(column);
-    if (top != 0 && PtInRect(Disks[top - 1]->AbsoluteRect(), args->X, args->Y)) {
+    const bool onTopDisk = top != 0 && PtInRect(Disks[top - 1]->AbsoluteRect(), args->X, args->Y);
+    // A player reaching for a disk while the solver plays hears why nothing comes of it.
+    if (onTopDisk && now == Interaction::Playback) {
+      Report(Outcome{Outcome::Kind::Busy, Outcome::Why::Playback});
+    } else if (onTopDisk) {
       LastMouseX = args->X;
       LastMouseY = args->Y;
       const bool right =

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SceneFixture.h"
+#include "app/SpokenTexts.h"
 #include "puzzle/CheckInvariants.h"
 
 namespace {
@@ -127,6 +129,38 @@ TEST_F(InputRulesTest, WhileTheMouseHoldsADisk) {
     EXPECT_EQ(Position(board), row.landed);
     row.then(scene);
     EXPECT_EQ(Position(board), row.finally);
+  }
+}
+
+// A player who reaches for a disk while the solver plays is told why nothing comes of it, as the
+// keys are; a press beside every disk says nothing.
+TEST_F(InputRulesTest, DuringPlaybackAPressOnADiskIsToldWhyNothingComesOfIt) {
+  const struct {
+    const char* what;
+    MouseMessage press;
+    int32_t flags;
+    bool onDisk;
+    bool told;
+  } rows[] = {
+      {"the left button on the top disk", MouseMessage::LeftDown, kMouseLeftButton, true, true},
+      {"the right button on the top disk", MouseMessage::RightDown, kMouseRightButton, true, true},
+      {"the left button over an empty peg", MouseMessage::LeftDown, kMouseLeftButton, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    scene_test::Scene scene(*art);
+    const ZorvanContainer& board = scene.dlg.Board();
+    scene.dlg.ChooseLevel(6);
+    scene.dlg.OnAccessibleAction(3);
+    ASSERT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Playback);
+    scene.host.ClearAnnounced();
+    const DiskControl& top = *board.Disks[0];
+    const Point at = row.onDisk ? Point{CentreX(top), CentreY(top)} : PegPoint(board, 2);
+    scene.host.Mouse(row.press, row.flags, at.x, at.y);
+    const std::vector<std::u16string> told = {spoken::PlaybackWaits()};
+    EXPECT_EQ(scene.host.Announced(), row.told ? told : std::vector<std::u16string>{});
+    EXPECT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Playback);
+    EXPECT_TRUE(board.InHand().Empty());
   }
 }
 
