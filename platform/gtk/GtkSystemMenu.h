@@ -1,4 +1,5 @@
-// The window's system menu: Minimize and Close, then whatever the dialog appends.
+// The window's system menu: Move where the window manager offers it, Minimize and Close, then
+// whatever the dialog appends.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -31,6 +32,8 @@ class GtkSystemMenu {
  private:
   GtkWidget* Append(GtkWidget* item, int id);
   static void OnActivate(GtkMenuItem* item, gpointer self);
+  // The window manager's keyboard move, which no dialog command stands for.
+  static void OnMove(GtkMenuItem* item, gpointer self);
 
   GtkWidget* menu_;      // owned: one reference
   GtkWidget* attachTo_;  // borrowed

@@ -159,7 +159,7 @@ if [ "$desktop_kind" = openbox ] || [[ "$desktop_kind" == *-x11 ]]; then
   # --- Minimize iconifies; activating the window brings it back, painted afresh.
   wm_state() { on_client xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state: $1"; }
   open_menu
-  xdo key m
+  xdo key n
   if wait_for 3 wm_state Iconic; then pass "Minimize iconifies the window"; else fail "Minimize: $(on_client xprop -id "$window" WM_STATE)"; fi
   on_client xdotool windowactivate "$window"
   if wait_for 3 wm_state Normal && where && shoot_painted; then
@@ -300,6 +300,17 @@ if wait_for 3 covered $((X + 40)) $((Y + 10)); then pass "Shift+F10 opens the me
 $on_wayland && wait_for 3 configured
 xdo key Escape
 if wait_for 3 strip_shows $((X + 40)) $((Y + 10)) && ! is_gone; then pass "Escape closes that menu, not the game"; else fail "the menu stayed, or the game ended"; fi
+if [ "$desktop_kind" = openbox ]; then
+  # --- Move in the window menu starts the window manager's keyboard move: arrows move, Enter ends.
+  x0=$X
+  y0=$Y
+  xdo key shift+F10
+  wait_for 3 covered $((X + 40)) $((Y + 10))
+  xdo key m Right Right Right Return
+  moved_right() { where && [ "$X" -gt "$x0" ] && [ "$Y" = "$y0" ]; }
+  if wait_for 3 moved_right; then pass "Move then Right moves the window right"; else fail "window at $X,$Y after Move and Right from $x0,$y0"; fi
+  where
+fi
 # The back button's middle (client 242, 45) shows the menu's background until the level choice.
 back_x=$((X + 1 + 242))
 back_y=$((Y + 1 + 45))
