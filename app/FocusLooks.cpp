@@ -13,9 +13,13 @@ void Outline(platform::DrawingContext& dc, const Rect& r, Colour colour) {
   dc.FillRect(Rect{r.right - 1, r.top, r.right, r.bottom}, colour);
 }
 
-Rect Deflate(const Rect& r, int32_t by) {
-  return Rect{r.left + by, r.top + by, r.right - by, r.bottom - by};
+Rect Inflate(const Rect& r, int32_t by) {
+  return Rect{r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
+
+// The ring's two lines stand just outside the control, so they never cross its text; the level
+// buttons' columns stand kRingWidth apart, so a ring there touches neither face.
+constexpr int32_t kRingWidth = 2;
 
 }  // namespace
 
@@ -45,9 +49,9 @@ void FocusLooks::UsePointer() {
 void FocusLooks::Changed(const ATControl* before) {
   const ATControl* after = chain_.Focused();
   if (after == before) return;
-  // The ring lies inside the control, so repainting the control repaints the ring.
-  if (before != nullptr) host_->Invalidate(before->AbsoluteRect());
-  if (after != nullptr) host_->Invalidate(after->AbsoluteRect());
+  // The ring stands round the control, so its repaint takes in the ring's width.
+  if (before != nullptr) host_->Invalidate(Inflate(before->AbsoluteRect(), kRingWidth));
+  if (after != nullptr) host_->Invalidate(Inflate(after->AbsoluteRect(), kRingWidth));
   RefreshLooks();
 }
 
@@ -87,6 +91,6 @@ void FocusLooks::PaintRing(platform::DrawingContext& dc, const Look& look) const
   const ATControl* focused = chain_.Focused();
   if (focused == nullptr || focused == ownMark_) return;
   const Rect r = focused->AbsoluteRect();
-  Outline(dc, Deflate(r, 2), look.ringOuter);
-  Outline(dc, Deflate(r, 3), look.ringInner);
+  Outline(dc, Inflate(r, kRingWidth), look.ringOuter);
+  Outline(dc, Inflate(r, kRingWidth - 1), look.ringInner);
 }

@@ -180,8 +180,8 @@ TEST_F(InputRulesTest, TheFirstKeyOnAScreenShowsTheFocusAndTheNextActs) {
     EXPECT_EQ(scene.dlg.ActiveScreenId(), "menu");
     const Rect r = newGame.AbsoluteRect();
     const int32_t y = (r.top + r.bottom) / 2;
-    EXPECT_EQ(scene.host.ClientPixelAt(r.left + 2, y), Rgb(0, 0, 0)) << "the ring's outer line";
-    EXPECT_EQ(scene.host.ClientPixelAt(r.left + 3, y), Rgb(255, 255, 255)) << "its inner line";
+    EXPECT_EQ(scene.host.ClientPixelAt(r.left - 2, y), Rgb(0, 0, 0)) << "the ring's outer line";
+    EXPECT_EQ(scene.host.ClientPixelAt(r.left - 1, y), Rgb(255, 255, 255)) << "its inner line";
     EXPECT_EQ(scene_test::ImageControl(scene.dlg, "new_game").Image,
               scene.dlg.m_pButtonHoverImage.get());
     Press(scene.host, Key::Space);

@@ -220,25 +220,28 @@ TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecide
   Scene scene(*art);
   scene.host.PaintWindow();
   const CZorvanDlg& d = scene.dlg;
-  // Above the centred text, below the ring.
+  // Above the centred text.
   const auto face = [&](const ATControl& c) {
     return scene.host.ClientPixelAt(scene_test::CentreX(c), c.AbsoluteRect().top + 8);
   };
-  const auto ring = [&](const ATControl& c, int32_t inset) {
+  // Above the button: the ring stands outside it.
+  const auto ring = [&](const ATControl& c, int32_t above) {
     const Rect r = c.AbsoluteRect();
-    return scene.host.ClientPixelAt(scene_test::CentreX(c), r.top + inset);
+    return scene.host.ClientPixelAt(scene_test::CentreX(c), r.top - above);
   };
   const ATControl& newGame = *d.Control("new_game");
   const ATControl& quit = *d.Control("quit");
   // No key yet: nothing looks focused.
   EXPECT_EQ(face(newGame), scene_test::kNormalFace);
-  EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
+  const Colour backdrop = ring(newGame, 2);
+  const Colour beyond = ring(newGame, 3);
+  EXPECT_NE(backdrop, Rgb(0, 0, 0));
 
   Press(scene, "Tab");
   EXPECT_EQ(face(newGame), scene_test::kHoverFace);
   EXPECT_EQ(ring(newGame, 2), Rgb(0, 0, 0));
-  EXPECT_EQ(ring(newGame, 3), Rgb(255, 255, 255));
-  EXPECT_EQ(ring(newGame, 4), scene_test::kHoverFace);
+  EXPECT_EQ(ring(newGame, 1), Rgb(255, 255, 255));
+  EXPECT_EQ(ring(newGame, 3), beyond);
 
   // The pointer comes over Quit: its look follows the pointer; the ring stays where the focus is.
   scene.host.Mouse(platform::MouseMessage::Move, 0, scene_test::CentreX(quit),
@@ -253,7 +256,7 @@ TEST_F(KeyboardTest, TheFocusedButtonLooksHoveredWithARingAndTheLastDeviceDecide
   EXPECT_EQ(face(quit), scene_test::kNormalFace);
   EXPECT_EQ(face(newGame), scene_test::kNormalFace);
   EXPECT_EQ(face(*d.Control("info")), scene_test::kHoverFace);
-  EXPECT_EQ(ring(newGame, 2), scene_test::kNormalFace);
+  EXPECT_EQ(ring(newGame, 2), backdrop);
 
   // Leaving the screen by key leaves no hover look behind on it; back by key, the focus is on
   // New Game again.

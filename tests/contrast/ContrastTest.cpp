@@ -110,9 +110,25 @@ class Window {
     ADD_FAILURE() << "no control " << name;
     std::abort();
   }
+  // The named control that is this one.
+  ATControl& Writable(const ATControl* control) const {
+    for (const auto& [n, named] : dlg_.NamedControls()) {
+      if (named == control) return *named;
+    }
+    ADD_FAILURE() << "a control with no name";
+    std::abort();
+  }
   void Paint() { host_.PaintWindow(); }
   void WritePng(const std::string& path) const { host_.WritePng(path); }
   void Press(platform::Key key) { host_.PressKey(platform::KeyPress{key, 0}); }
+  void PointTo(int32_t x, int32_t y) { host_.Mouse(platform::MouseMessage::Move, 0, x, y); }
+  std::vector<Colour> Pixels() const {
+    std::vector<Colour> all;
+    for (int32_t y = 0; y < facts::kClientHeight; ++y) {
+      for (int32_t x = 0; x < facts::kClientWidth; ++x) all.push_back(At(x, y));
+    }
+    return all;
+  }
   Colour At(int32_t x, int32_t y) const { return host_.ClientPixelAt(x, y); }
   bool Inside(int32_t x, int32_t y) const {
     return x >= 0 && y >= 0 && x < facts::kClientWidth && y < facts::kClientHeight;
@@ -367,10 +383,10 @@ TEST_P(Legibility, TheFocusRingOnEveryStop) {
       w.Paint();
       const Rect r = focused->AbsoluteRect();
       const int32_t y = (r.top + r.bottom) / 2;
-      const Colour outer = w.At(r.left + 2, y);
-      const Colour inner = w.At(r.left + 3, y);
-      const Colour outside = w.At(r.left + 1, y);
-      const Colour inside = w.At(r.left + 4, y);
+      const Colour outer = w.At(r.left - 2, y);
+      const Colour inner = w.At(r.left - 1, y);
+      const Colour outside = w.At(r.left - 3, y);
+      const Colour inside = w.At(r.left, y);
       Measure ring{"focus ring on the control at (" + std::to_string(r.left) + ", " +
                    std::to_string(r.top) + ")"};
       ring.Take(outer, outside);
@@ -382,6 +398,88 @@ TEST_P(Legibility, TheFocusRingOnEveryStop) {
       worst = std::min(worst, ring.ratio);
     }
     std::printf("%s: focus ring at worst %.1f\n", where.c_str(), worst);
+  }
+}
+
+// The ring on every button of every screen stands outside it: never on its face or its text, nor
+// on a neighbour's face. Its pixels are those that change when only the ring goes, the button
+// keeping the face the focus gave it.
+TEST_P(Legibility, TheFocusRingStandsOutsideEveryButton) {
+  const Case c = GetParam();
+  Window w(c.scale, c.highContrast);
+  const std::vector<std::pair<const char*, std::function<void(CZorvanDlg&)>>> screens = {
+      {"menu", [](CZorvanDlg& d) { d.BackToMenu(); }},
+      {"level screen", [](CZorvanDlg& d) { d.NewGame(); }},
+      {"game screen", [](CZorvanDlg& d) { d.ChooseLevel(6); }},
+  };
+  // Over no button on any screen.
+  const Point quiet{4, facts::kClientHeight - 4};
+  const auto index = [](int32_t x, int32_t y) {
+    return static_cast<size_t>(y) * facts::kClientWidth + static_cast<size_t>(x);
+  };
+  for (const auto& [screen, show] : screens) {
+    // After the pointer the screen comes back with its focus hidden and no button hovered.
+    const auto showHidden = [&w, &quiet, show = show] {
+      w.PointTo(quiet.x, quiet.y);
+      show(w.Dialog());
+    };
+    const ATControl* first = nullptr;
+    int buttons = 0;
+    for (int stop = 0; stop < 20; ++stop) {
+      showHidden();
+      ASSERT_EQ(w.Dialog().Focused(), nullptr) << screen;
+      for (int tab = 0; tab <= stop; ++tab) w.Press(platform::Key::Tab);
+      const ATControl* focused = w.Dialog().Focused();
+      ASSERT_NE(focused, nullptr) << screen;
+      if (focused == first) break;
+      if (first == nullptr) first = focused;
+      if (focused == &w.Named("board")) continue;
+      ++buttons;
+      auto& button = static_cast<ATImageControl&>(w.Writable(focused));
+      w.Paint();
+      if (const char* folder = std::getenv("ZORVAN_TEST_SCREENSHOTS")) {
+        w.WritePng(std::string(folder) + "/ring-" + (c.highContrast ? "hc" : "default") + "-" +
+                   screen + "-" + std::to_string(buttons) + "@" + std::to_string(c.scale) +
+                   "x.png");
+      }
+      const std::vector<Colour> ringed = w.Pixels();
+      ATImage* face = button.Image;
+      showHidden();
+      button.Image = face;
+      w.Paint();
+      const std::vector<Colour> bare = w.Pixels();
+      const std::u16string text = button.Text;
+      button.Text.clear();
+      w.Paint();
+      const std::vector<Colour> blank = w.Pixels();
+      button.Text = text;
+
+      const Rect r = focused->AbsoluteRect();
+      const std::string where = Describe(c) + ", " + screen + ", the button at (" +
+                                std::to_string(r.left) + ", " + std::to_string(r.top) + ")";
+      const std::vector<ATControl*> stops = w.Dialog().FocusStops(w.Dialog().ActiveScreen());
+      int ringPixels = 0;
+      int misplaced = 0;
+      for (int32_t y = 0; y < facts::kClientHeight; ++y) {
+        for (int32_t x = 0; x < facts::kClientWidth; ++x) {
+          const size_t i = index(x, y);
+          if (ringed[i] == bare[i]) continue;
+          ++ringPixels;
+          std::string on;
+          for (const ATControl* other : stops) {
+            if (other == &w.Named("board") || !PtInRect(other->AbsoluteRect(), x, y)) continue;
+            on = other == focused ? "its face" : "a neighbour's face";
+          }
+          if (bare[i] != blank[i]) on = "its text";
+          if (on.empty()) continue;
+          if (++misplaced <= 3)
+            ADD_FAILURE() << where << ": ring pixel (" << x << ", " << y << ") on " << on;
+        }
+      }
+      EXPECT_GT(ringPixels, 0) << where << ": no ring";
+      EXPECT_EQ(misplaced, 0) << where << ": ring pixels on a face or a text";
+    }
+    EXPECT_GT(buttons, 0) << screen;
   }
 }
 

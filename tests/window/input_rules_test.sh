@@ -37,7 +37,7 @@ wait_for 3 strip_clear "350 13" || fail "Escape left the menu open"
 # acts on it.
 xdo windowfocus --sync "$window"
 read -r l t r b <<<"${layout[new_game]}"
-ring="$((l + 2)) $(((t + b) / 2))"
+ring="$((l - 2)) $(((t + b) / 2))"
 point_at "470 280"
 wait_idle 3
 xdo key space
