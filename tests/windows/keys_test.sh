@@ -46,7 +46,7 @@ on_menu() { shows_other_than "$(centre separator)" "${colour[separator]}"; }
 point_at "470 280"
 xdo windowfocus --sync "$window"
 read -r l t r b <<<"${layout[new_game]}"
-ring="$((l + 2)) $(((t + b) / 2))"
+ring="$((l - 2)) $(((t + b) / 2))"
 xdo key space
 if wait_for 3 shows "$ring" 000000; then pass "the first Space shows the focus ring on New Game"; else fail "the first Space showed no ring: $(client_pixel "$ring")"; fi
 shoot
@@ -56,7 +56,7 @@ if wait_for 3 shows_other_than "$(centre level4)" "$level4_idle"; then pass "Spa
 shoot
 level4_idle=$(client_pixel "$(centre level4)")
 read -r l t r b <<<"${layout[level4]}"
-ring4="$((l + 2)) $(((t + b) / 2))"
+ring4="$((l - 2)) $(((t + b) / 2))"
 xdo key Down
 if wait_for 3 shows "$ring4" 000000; then pass "Down moves the focus to level 4"; else fail "Down did not move the focus to level 4: $(client_pixel "$ring4")"; fi
 xdo key Up space
