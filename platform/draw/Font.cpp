@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontFaces.h"
 #include "platform/draw/FontImpl.h"
 
 namespace platform {
@@ -13,28 +14,6 @@ namespace {
 
 // Text with no face named: the game names its own faces, so this is only the plain fallback.
 constexpr char kDefaultFaces[] = "serif";
-constexpr int kDefaultPixelHeight = 16;
-
-// PixelHeight is the classic cell height. The Song faces the game asks for have a cell exactly
-// one em high, so it becomes the em size: a height of 16 gives 16-pixel Chinese glyphs on an
-// 18-pixel line, sitting in the middle of a 30-pixel strip with room above and below. As with the
-// classic height, 0 asks for the default and a negative value counts by its magnitude.
-int EmPixels(int pixelHeight) {
-  if (pixelHeight == 0) return kDefaultPixelHeight;
-  return pixelHeight < 0 ? -pixelHeight : pixelHeight;
-}
-
-// The names of a comma-separated face list, first choice first.
-std::vector<std::string> FaceNames(const std::string& faces) {
-  std::vector<std::string> names;
-  for (size_t start = 0; start <= faces.size();) {
-    size_t end = faces.find(',', start);
-    if (end == std::string::npos) end = faces.size();
-    names.push_back(faces.substr(start, end - start));
-    start = end + 1;
-  }
-  return names;
-}
 
 // The first face of a comma-separated list that is installed, or the list as it is when none is.
 // One face for every text lets shaping take each glyph from it; a list whose first face is

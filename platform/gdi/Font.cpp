@@ -6,36 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/FontFaces.h"
 #include "platform/Utf8.h"
 #include "platform/gdi/FontImpl.h"
 
 namespace platform {
 namespace {
 
-constexpr int kDefaultPixelHeight = 16;
 // Text with no face named, or none of them installed: the game names its own faces, so this is
 // only the plain fallback. Every Windows maps this name to its dialog face, which links in faces
 // for the scripts it lacks.
 constexpr char16_t kDefaultFace[] = u"MS Shell Dlg 2";
-
-// PixelHeight is the em height, as on every system: GDI takes a negative height as the em's
-// rather than the cell's. 0 asks for the default and a negative value counts by its magnitude.
-int EmPixels(int pixelHeight) {
-  if (pixelHeight == 0) return kDefaultPixelHeight;
-  return pixelHeight < 0 ? -pixelHeight : pixelHeight;
-}
-
-// The names of a comma-separated face list, first choice first.
-std::vector<std::u16string> FaceNames(const std::string& faces) {
-  std::vector<std::u16string> names;
-  for (size_t start = 0; start <= faces.size();) {
-    size_t end = faces.find(',', start);
-    if (end == std::string::npos) end = faces.size();
-    names.push_back(FromUtf8(faces.substr(start, end - start)));
-    start = end + 1;
-  }
-  return names;
-}
 
 int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -58,7 +39,8 @@ bool IsInstalled(HDC dc, const std::u16string& name) {
 std::u16string InstalledFace(const std::string& faces) {
   HDC dc = CreateCompatibleDC(nullptr);
   std::u16string found = kDefaultFace;
-  for (const std::u16string& name : FaceNames(faces)) {
+  for (const std::string& face : FaceNames(faces)) {
+    const std::u16string name = FromUtf8(face);
     if (IsInstalled(dc, name)) {
       found = name;
       break;
