@@ -26,3 +26,20 @@ centre() {
   read -r l t r b <<<"${layout[$1]}"
   echo "$(((l + r) / 2)) $(((t + b) / 2))"
 }
+
+# Each "s k j": disk s stands in slot j of peg k, checked at its centre and two inner corners.
+# The pixels come from gestures.sh's client_pixel and shows.
+disks_at() {
+  shoot
+  local placed s k j l t r b c xy
+  for placed in "$@"; do
+    read -r s k j <<<"$placed"
+    read -r l t r b <<<"${layout[disk${s}_peg${k}_slot$j]}"
+    c=${layout[disk${s}_colour]}
+    for xy in "$(((l + r) / 2)) $(((t + b) / 2))" "$l $t" "$((r - 1)) $((b - 1))"; do
+      [ "$(client_pixel "$xy")" = "$c" ] || return 1
+    done
+  done
+}
+on_game_screen() { shows "$(centre separator)" "${colour[separator]}"; }
+on_menu() { shows_other_than "$(centre separator)" "${colour[separator]}"; }

@@ -26,20 +26,6 @@ start_game "$zorvan" || finish
 geometry "$window"
 shoot_painted || fail "the title strip never showed its tan"
 
-disks_at() {
-  shoot
-  local placed s k j l t r b c xy
-  for placed in "$@"; do
-    read -r s k j <<<"$placed"
-    read -r l t r b <<<"${layout[disk${s}_peg${k}_slot$j]}"
-    c=${layout[disk${s}_colour]}
-    for xy in "$(((l + r) / 2)) $(((t + b) / 2))" "$l $t" "$((r - 1)) $((b - 1))"; do
-      [ "$(client_pixel "$xy")" = "$c" ] || return 1
-    done
-  done
-}
-on_game_screen() { shows "$(centre separator)" "${colour[separator]}"; }
-on_menu() { shows_other_than "$(centre separator)" "${colour[separator]}"; }
 
 # --- The menu by keys: the first Space shows the focus ring on New Game, the next opens the
 # levels, whose focus starts on level 3; Down moves it to level 4 and Up back, Space starts it.
