@@ -103,9 +103,9 @@ void CZorvanDlg::OnMouse(platform::MouseMessage message, int32_t flags, int32_t 
     case platform::MouseMessage::LeftUp:
     case platform::MouseMessage::RightUp:
       m_pActiveScreen->OnMouseUp(&args);
-      SceneChanged();
       break;
   }
+  Tell();
 }
 
 void CZorvanDlg::OnNcMouseMove(Point client) {
@@ -115,6 +115,7 @@ void CZorvanDlg::OnNcMouseMove(Point client) {
   args.X = client.x;
   args.Y = client.y;
   m_pActiveScreen->OnMouseMove(&args);
+  Tell();
 }
 
 platform::HitTestResult CZorvanDlg::OnNcHitTest(Point client) {
@@ -125,7 +126,10 @@ platform::HitTestResult CZorvanDlg::OnNcHitTest(Point client) {
   return platform::HitTestResult::Default;
 }
 
-void CZorvanDlg::OnCaptureLost() { Report(m_pBoard->LoseGrab()); }
+void CZorvanDlg::OnCaptureLost() {
+  Report(m_pBoard->LoseGrab());
+  Tell();
+}
 
 void CZorvanDlg::OnTimer(int /*id*/) {
   // The step timer is the only timer, so every tick is a playback step.
@@ -171,11 +175,13 @@ void CZorvanDlg::AutoSolve() {
     m_pHost->SetTimer(kStepTimerId, kStepTimerPeriodMs);
   }
   Report(outcome);
+  Tell();
 }
 
 void CZorvanDlg::Undo() {
   if (!OnGameScreen()) return;
   Report(m_pBoard->Undo());
+  Tell();
 }
 
 void CZorvanDlg::Help() {
@@ -230,8 +236,7 @@ void CZorvanDlg::OnInfo(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { Help
 
 void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   m_Looks.Leave();
-  // What the board was doing ends with its screen, unsaid: the new screen's name says it.
-  m_pBoard->PutBack(Outcome::Why::ScreenLeft);
+  Report(m_pBoard->PutBack(Outcome::Why::ScreenLeft));
   if (screen != m_pGameScreen.get()) {  // the board's own screen
     m_pBoard->StopPlayback();
     m_pHost->KillTimer(kStepTimerId);
@@ -240,9 +245,8 @@ void CZorvanDlg::ShowScreen(ATControlContainer* screen) {
   EnterScreen(screen);
   m_Looks.RefreshLooks();
   m_pHost->Invalidate();
-  // Said once the new focus is in place, which is where a reader listens.
-  m_pHost->AccessibleTreeChanged();
-  m_pHost->Announce(AccessibleScreenName());
+  m_ScreenShown = true;
+  Tell();
 }
 
 void CZorvanDlg::EnterScreen(ATControlContainer* screen) {
@@ -309,11 +313,11 @@ std::vector<std::pair<std::string, ATControl*>> CZorvanDlg::NamedControls() cons
 
 void CZorvanDlg::StepPlayback() {
   const Outcome outcome = m_pBoard->StepPlayback();
-  if (outcome.kind == Outcome::Kind::Nothing) {
+  if (outcome.kind == Outcome::Kind::Nothing || outcome.kind == Outcome::Kind::PlaybackEnded) {
     m_pHost->KillTimer(kStepTimerId);
-  } else {
-    Report(outcome);
   }
+  Report(outcome);
+  Tell();
 }
 
 void CZorvanDlg::BuildScene() {
@@ -380,14 +384,16 @@ void CZorvanDlg::OnKey(const platform::KeyPress& key) {
   if (key.key == platform::Key::Other) return;
   RevealForReaderAtFirstKey();
   m_Looks.UseKeys();
+  // A key may move the focus or the chosen peg, which the description shows.
+  m_DescriptionStale = true;
   m_Keyboard.OnKey(key, OnGameScreen());
-  SceneChanged();
+  Tell();
 }
 
 void CZorvanDlg::ActivateFocused() {
   ATControl* focused = m_Looks.Focused();
   if (focused == m_pBoard.get()) {
-    LiftOrDropOnBoard();
+    Report(m_pBoard->LiftOrDrop());
   } else if (focused != nullptr) {
     Activate(focused);
   }
@@ -402,8 +408,6 @@ void CZorvanDlg::Activate(ATControl* control) {
   args.LocalY = args.Y - r.top;
   control->OnClick(&args);
 }
-
-void CZorvanDlg::LiftOrDropOnBoard() { Report(m_pBoard->LiftOrDrop()); }
 
 void CZorvanDlg::FocusChanged(const ATControl* before) {
   const ATControl* after = m_Looks.Focused();
@@ -421,31 +425,30 @@ std::vector<platform::AccessibleNode> CZorvanDlg::DescribeAccessible() const {
 void CZorvanDlg::OnAccessibleAction(int id) {
   // A screen reader's action moves on as a key does: the next screen's focus shows at once.
   m_Looks.UseKeys();
+  m_DescriptionStale = true;
   const int32_t peg = AccessibleScene::PegOf(id);
   if (peg >= 0 && OnGameScreen()) {
-    // A peg's action is what choosing it and pressing Space do.
-    m_pBoard->ChoosePeg(peg);
-    LiftOrDropOnBoard();
+    Report(m_pBoard->LiftOrDropOn(peg));
   } else if (ATControl* control = m_Accessible.ControlOf(id, m_Looks.Chain());
              control != nullptr && control != m_pBoard.get()) {
     Activate(control);
   }
-  SceneChanged();
+  Tell();
 }
 
 void CZorvanDlg::Report(const Outcome& outcome) {
-  for (const std::u16string& said : Commentary(outcome, *m_pBoard)) m_pHost->Announce(said);
-  // Said already, in the outcome's own words.
-  if (outcome.kind == Outcome::Kind::AlreadySolved) m_BoardWasSolved = true;
-  SceneChanged();
+  for (std::u16string& said : Commentary(outcome, *m_pBoard)) m_ToSay.push_back(std::move(said));
+  if (outcome.kind != Outcome::Kind::Nothing) m_DescriptionStale = true;
 }
 
-void CZorvanDlg::SceneChanged() {
-  const bool solved = m_pBoard->IsSolved();
-  if (solved && !m_BoardWasSolved && OnGameScreen()) {
-    const int32_t disks = m_pBoard->State->DiskCount;
-    m_pHost->Announce(spoken::Solved(m_pBoard->MovesMade(), (int32_t{1} << disks) - 1));
-  }
-  m_BoardWasSolved = solved;
-  m_pHost->AccessibleTreeChanged();
+void CZorvanDlg::Tell() {
+  // Taken first: a host may hand the window an input while it tells.
+  std::vector<std::u16string> said = std::move(m_ToSay);
+  m_ToSay.clear();
+  const bool stale = std::exchange(m_DescriptionStale, false);
+  const bool screenShown = std::exchange(m_ScreenShown, false);
+  for (const std::u16string& text : said) m_pHost->Announce(text);
+  if (stale || screenShown) m_pHost->AccessibleTreeChanged();
+  // A new screen's name is said once its focus is in place, which is where a reader listens.
+  if (screenShown) m_pHost->Announce(AccessibleScreenName());
 }

@@ -130,9 +130,13 @@ class CZorvanDlg : public platform::WindowClient, public GameCommands, public Sc
   // GameCommands
   void ActivateFocused() override;
   void FocusChanged(const ATControl* before) override;
-  // The one place that says what came of a board operation, whichever input asked, and updates
-  // the description to match.
+  // The one place that turns what came of a board operation into words, whichever input asked;
+  // Tell hands them over.
   void Report(const Outcome& outcome) override;
+  // The one place that tells the host what an input came to, once it has run: the words, then
+  // the description they leave, then the name of a screen just shown. Every input and command
+  // ends here; a nested one tells what it did, and the outer one finds nothing left.
+  void Tell();
 
   // Binds the buttons' handlers above to the built scene's buttons.
   void AttachCommands();
@@ -142,10 +146,6 @@ class CZorvanDlg : public platform::WindowClient, public GameCommands, public Sc
   void RevealForReaderAtFirstKey();
   // As a click: the control's Click list with the pointer at its centre.
   void Activate(ATControl* control);
-  // Lifts or drops on the chosen peg, and says what came of it.
-  void LiftOrDropOnBoard();
-  // Tells the host the description changed, and announces a game just solved.
-  void SceneChanged();
   // The help page would not open: a box says so and where the page is.
   void ShowHelpMissing();
 
@@ -160,7 +160,10 @@ class CZorvanDlg : public platform::WindowClient, public GameCommands, public Sc
   KeyboardInput m_Keyboard{*this, m_Looks};
   // The first screen has seen no key and no change yet.
   bool m_FirstScreenUntouched = false;
-  bool m_BoardWasSolved = false;  // the position was solved when last looked at
+  // What the input running now has come to, for Tell.
+  std::vector<std::u16string> m_ToSay;
+  bool m_DescriptionStale = false;
+  bool m_ScreenShown = false;
   // The colours the scene wears; lives as long as the program.
   const Look* m_pLook = &LookFor(false);
 

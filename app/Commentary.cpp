@@ -18,6 +18,8 @@ std::u16string Said(const Outcome& outcome, const ZorvanContainer& board) {
     case Kind::Refused:
       return spoken::Refused(outcome.disk, outcome.onto);
     case Kind::PutBack:
+      // Leaving the game screen puts a held disk back; the new screen's name says enough.
+      if (outcome.why == Outcome::Why::ScreenLeft) break;
       return spoken::PutBack(outcome.disk, outcome.from + 1);
     case Kind::NothingToLift:
       return spoken::EmptyPeg(outcome.from + 1);
@@ -31,10 +33,9 @@ std::u16string Said(const Outcome& outcome, const ZorvanContainer& board) {
       return outcome.why == Outcome::Why::Playback ? spoken::PlaybackWaits() : spoken::DropFirst();
     case Kind::PlaybackStarted:
       return spoken::PlaybackStarts(outcome.moves);
-    case Kind::AlreadySolved:
-      return spoken::Solved(board.MovesMade(), (int32_t{1} << board.State->DiskCount) - 1);
     case Kind::PlaybackEnded:
       return spoken::PlaybackEnded();
+    case Kind::AlreadySolved:  // said as solved, below
     case Kind::PlaybackStep:
     case Kind::Nothing:
       break;
@@ -53,6 +54,8 @@ std::vector<std::u16string> Commentary(const Outcome& outcome, const ZorvanConta
     said.push_back(spoken::PutBack(outcome.disk, outcome.from + 1));
   }
   if (std::u16string text = Said(outcome, board); !text.empty()) said.push_back(std::move(text));
+  // What solved the game comes first, then the game solved.
+  if (outcome.solved) said.push_back(spoken::Solved(outcome.made, outcome.fewest));
   return said;
 }
 

@@ -73,6 +73,12 @@ Outcome BoardPlay::LiftOrDrop() {
   return lifted;
 }
 
+Outcome BoardPlay::LiftOrDropOn(int32_t peg) {
+  // The peg's own name would only come before what the action did.
+  static_cast<void>(ChoosePeg(peg));
+  return LiftOrDrop();
+}
+
 Outcome BoardPlay::Take(int32_t peg, Holder holder) {
   const int32_t top = State->TopDisk(peg);
   hand_ = Hand{top, peg, holder};
@@ -94,6 +100,7 @@ Outcome BoardPlay::DropOn(int32_t peg) {
   } else if (State->CanMove(hand_.DragFromPeg, peg)) {
     outcome.kind = Outcome::Kind::Dropped;
     PlayerMove(hand_.DragFromPeg, peg);
+    NoteSolved(outcome);
   } else {
     outcome.kind = Outcome::Kind::Refused;
     outcome.onto = State->TopDisk(peg);
@@ -142,11 +149,13 @@ Outcome BoardPlay::Undo() {
   undone.disk = State->TopDisk(back->ToPeg);
   undone.from = back->FromPeg;
   undone.to = back->ToPeg;
+  NoteSolved(undone);
   return undone;
 }
 
 void BoardPlay::StartAutoSolve() {
-  PutBack(Outcome::Why::Playback);
+  // AutoSolve puts a held disk back first and says so; here the hand is empty by then.
+  static_cast<void>(PutBack(Outcome::Why::Playback));
   history_.Clear();
   AutoSolving = true;
   MoveQueue.clear();
@@ -175,6 +184,7 @@ Outcome BoardPlay::AutoSolve() {
   started.from = back.from;
   if (started.kind == Outcome::Kind::AlreadySolved) {
     StopPlayback();
+    NoteSolved(started);
   } else {
     StartAutoSolve();
     started.moves = static_cast<int32_t>(MoveQueue.size());
@@ -184,15 +194,27 @@ Outcome BoardPlay::AutoSolve() {
 
 Outcome BoardPlay::StepPlayback() {
   if (!AutoSolving) return Outcome{};
-  const std::optional<PegMove> next =
-      MoveQueue.empty() ? std::nullopt : std::optional<PegMove>(MoveQueue.front());
-  if (!StepAutoSolve()) return Outcome{};
+  // The tick after the last move is the one that ends playback, and says so.
+  if (MoveQueue.empty()) {
+    StepAutoSolve();
+    return Outcome{Outcome::Kind::PlaybackEnded};
+  }
+  const PegMove next = MoveQueue.front();
+  StepAutoSolve();
   ShowPosition();
-  Outcome step{MoveQueue.empty() ? Outcome::Kind::PlaybackEnded : Outcome::Kind::PlaybackStep};
-  step.from = next->FromPeg;
-  step.to = next->ToPeg;
-  step.disk = State->TopDisk(next->ToPeg);
+  Outcome step{Outcome::Kind::PlaybackStep};
+  step.from = next.FromPeg;
+  step.to = next.ToPeg;
+  step.disk = State->TopDisk(next.ToPeg);
+  NoteSolved(step);
   return step;
+}
+
+void BoardPlay::NoteSolved(Outcome& outcome) const {
+  if (!IsSolved()) return;
+  outcome.solved = true;
+  outcome.made = movesMade_;
+  outcome.fewest = (int32_t{1} << State->DiskCount) - 1;
 }
 
 void BoardPlay::StopPlayback() {

@@ -37,7 +37,8 @@ class BoardPlay {
   bool StepAutoSolve();
   // The auto-solve command: playback of what is left, or nothing to play on a solved position.
   Outcome AutoSolve();
-  // One tick of playback: a move shown, or the end after the last one; nothing when none runs.
+  // One tick of playback: a move shown, or, on the tick after the last move, the end; nothing
+  // when none runs.
   Outcome StepPlayback();
   // Playback ends where it stands, with nothing to say: the screen it played on is gone.
   void StopPlayback();
@@ -50,6 +51,8 @@ class BoardPlay {
   // Lifts the chosen peg's top disk, or drops the lifted one on the chosen peg under the rule
   // of a drag; Busy during playback or a mouse drag.
   Outcome LiftOrDrop();
+  // Chooses peg, unsaid, then lifts or drops there: a peg's own action, as a screen reader asks.
+  Outcome LiftOrDropOn(int32_t peg);
   // Puts back whatever disk the hand holds, recording nothing; Nothing with an empty hand.
   Outcome PutBack(Outcome::Why why);
   // Puts back a disk the keys hold, and only that.
@@ -82,6 +85,8 @@ class BoardPlay {
  private:
   // Empties the hand and shows every disk back where the position says.
   void EmptyHand();
+  // Marks outcome solved, with the moves made and the fewest, when the position it left is.
+  void NoteSolved(Outcome& outcome) const;
   // A move the player made, by hand or by key.
   void PlayerMove(int32_t fromPeg, int32_t toPeg);
 

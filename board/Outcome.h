@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-struct Outcome {
+// Marked so that no caller drops one by accident: what the board decided is said or shown.
+struct [[nodiscard]] Outcome {
   enum class Kind {
     Nothing,        // nothing worth a word: a press beside the disks, a plain move
     Lifted,         // disk from peg from
@@ -19,7 +20,7 @@ struct Outcome {
     PlaybackStarted,  // moves to play; disk back on peg from first, if one was held
     AlreadySolved,    // nothing to play; disk back on peg from first, if one was held
     PlaybackStep,     // disk from peg from to peg to
-    PlaybackEnded,    // by its last move
+    PlaybackEnded,    // the tick after the last move found nothing left to play
   };
   // Why a disk went back or an operation was refused.
   enum class Why {
@@ -43,9 +44,16 @@ struct Outcome {
   int32_t to = -1;
   int32_t onto = 0;   // the disk a refused one would have covered
   int32_t moves = 0;  // that playback plays
+  // The position this left is solved: a move, an undo or a step that solved it, or a solved
+  // position auto-solve found. Then made is the moves the game took and fewest the fewest
+  // that solve it.
+  bool solved = false;
+  int32_t made = 0;
+  int32_t fewest = 0;
 
   friend bool operator==(const Outcome& a, const Outcome& b) {
     return a.kind == b.kind && a.why == b.why && a.disk == b.disk && a.from == b.from &&
-           a.to == b.to && a.onto == b.onto && a.moves == b.moves;
+           a.to == b.to && a.onto == b.onto && a.moves == b.moves && a.solved == b.solved &&
+           a.made == b.made && a.fewest == b.fewest;
   }
 };

@@ -141,8 +141,8 @@ def play(game):
     p.key("ctrl+z", "Nothing to undo")
     p.key("Tab", "Close push button")
     p.key("Tab", "Auto-solve push button")
-    p.key("space", "Auto-solve plays 15 moves; keys wait until it ends", "Auto-solve has ended",
-          "Solved in 15 moves; the fewest possible is 15")
+    p.key("space", "Auto-solve plays 15 moves; keys wait until it ends",
+          "Solved in 15 moves; the fewest possible is 15", "Auto-solve has ended")
 
     # The help page cannot be opened: a box says so and where the page is. Without a window
     # manager the test gives it the focus, and back to the game once Escape has closed it.
@@ -170,8 +170,8 @@ def play(game):
     ear.mark()
     xdo("key", "space", "ctrl+z")
     ear.expect("keys space ctrl+z", ["Auto-solve is playing; keys wait until it ends",
-                                     "Auto-solve has ended",
-                                     "Solved in 15 moves; the fewest possible is 15"])
+                                     "Solved in 15 moves; the fewest possible is 15",
+                                     "Auto-solve has ended"])
 
     # The mouse moves a disk, and its lift and its drop are said as the keys' are.
     p.key("ctrl+n", "Level 3 push button", "Choose a level")

@@ -243,4 +243,83 @@ TEST_F(HandTest, TheTreeShowsTheHandFromTheLiftAndFromThePress) {
   EXPECT_EQ(BoardNodes(scene.dlg), lifted);
 }
 
+// The id of peg's node in the description.
+int PegNode(const CZorvanDlg& dlg, size_t peg) {
+  for (const auto& node : dlg.DescribeAccessible()) {
+    if (node.children.size() > peg) return node.children[peg].id;
+  }
+  return 0;
+}
+
+// Whatever input asked, its outcome is said once, the game solved with the move that solves it,
+// and the description changes once for the whole input, a release as much as a key.
+TEST_F(HandTest, EachInputIsToldOnceWithTheSolvedCountFromItsOwnOutcome) {
+  using Act = std::function<void(scene_test::Scene&)>;
+  const auto keys = [](std::vector<Key> pressed) {
+    return [pressed](scene_test::Scene& s) {
+      for (Key key : pressed) s.host.PressKey(KeyPress{key, 0});
+    };
+  };
+  // A left drag of the top disk of from, over to, with the button still down.
+  const auto pressAndMove = [](int32_t from, int32_t to) {
+    return [from, to](scene_test::Scene& s) {
+      const ZorvanContainer& board = s.dlg.Board();
+      const Point at = DiskPoint(board, board.State->TopDisk(from));
+      const Point over = PegPoint(board, to);
+      s.host.Mouse(MouseMessage::Move, 0, at.x, at.y);
+      s.host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
+      s.host.Mouse(MouseMessage::Move, kMouseLeftButton, over.x, over.y);
+    };
+  };
+  const auto releaseOver = [](int32_t peg) {
+    return [peg](scene_test::Scene& s) {
+      const Point over = PegPoint(s.dlg.Board(), peg);
+      s.host.Mouse(MouseMessage::LeftUp, 0, over.x, over.y);
+    };
+  };
+  const struct {
+    const char* what;
+    Act before;  // not counted
+    Act act;
+    Said said;
+  } cases[] = {
+      {"a release that solves", pressAndMove(0, 2), releaseOver(2),
+       {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
+      {"a release refused", pressAndMove(2, 0), releaseOver(0), {spoken::Refused(2, 1)}},
+      {"the keys' drop that solves", keys({Key::Digit1, Key::Space, Key::Digit3}),
+       keys({Key::Space}), {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
+      {"a screen reader's action on the goal peg", keys({Key::Digit1, Key::Space}),
+       [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(PegNode(s.dlg, 2)); },
+       {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
+      {"the move taken back, back to solved", [](scene_test::Scene&) {},
+       [](scene_test::Scene& s) {
+         s.host.PressKey(KeyPress{Key::Z, platform::kKeyControl});
+       },
+       {spoken::Undone(1, 1, 3), spoken::Solved(0, 7)}},
+      {"auto-solve's one move", [](scene_test::Scene& s) { s.dlg.AutoSolve(); },
+       [](scene_test::Scene& s) { s.host.Tick(CZorvanDlg::kStepTimerId); },
+       {spoken::Solved(2, 7)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene_test::Scene scene(*art);
+    ZorvanContainer& board = scene_test::BoardToSet(scene.dlg);
+    scene.host.PressKey(KeyPress{Key::Tab, 0});
+    scene.dlg.ChooseLevel(3);
+    scene.host.PaintWindow();
+    // One move of the player's from solved: disk 1 off the goal peg onto the left one.
+    SetPosition(*board.State, {{{}, {}, {3, 2, 1}}});
+    board.PlaceDisks();
+    keys({Key::Digit3, Key::Space, Key::Digit1, Key::Space})(scene);
+    ASSERT_EQ(Position(board), "1 | | 3 2 | ");
+    c.before(scene);
+    scene.host.PaintWindow();
+    scene.host.ClearAnnounced();
+    const int before = scene.host.TreeChanges();
+    c.act(scene);
+    EXPECT_EQ(scene.host.Announced(), c.said);
+    EXPECT_EQ(scene.host.TreeChanges() - before, 1);
+  }
+}
+
 }  // namespace

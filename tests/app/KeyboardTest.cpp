@@ -371,13 +371,20 @@ TEST_F(KeyboardTest, PlaybackSaysItsEndAndTheSolvedCount) {
   // Two moves of the player's first, one of them taken back: the count is the position's.
   Press(scene, std::string(kToLevel3) + " 1 Space 2 Space 1 Space 3 Space C-z Tab Tab Space");
   const auto planned = static_cast<int32_t>(scene.dlg.Board().MoveQueue.size());
+  // The last move is said as it solves; the end is said on the tick that leaves playback, and
+  // not before it: until then a key is told that auto-solve plays, and that is true.
+  std::vector<std::pair<std::u16string, BoardPlay::Interaction>> heard;
   while (scene.host.Timers().count(CZorvanDlg::kStepTimerId) != 0) {
+    const size_t before = scene.host.Announced().size();
     scene.host.Tick(CZorvanDlg::kStepTimerId);
+    for (size_t i = before; i < scene.host.Announced().size(); ++i) {
+      heard.emplace_back(scene.host.Announced()[i], scene.dlg.Board().CurrentInteraction());
+    }
   }
-  const std::vector<std::u16string>& said = scene.host.Announced();
-  ASSERT_GE(said.size(), 2u);
-  EXPECT_EQ(said[said.size() - 2], u"Auto-solve has ended");
-  EXPECT_EQ(said.back(), spoken::Solved(1 + planned, 7));
+  using Interaction = BoardPlay::Interaction;
+  const decltype(heard) expected{{spoken::Solved(1 + planned, 7), Interaction::Playback},
+                                 {u"Auto-solve has ended", Interaction::Idle}};
+  EXPECT_EQ(heard, expected);
 }
 
 }  // namespace
