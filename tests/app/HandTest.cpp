@@ -283,20 +283,27 @@ TEST_F(HandTest, EachInputIsToldOnceWithTheSolvedCountFromItsOwnOutcome) {
     Act act;
     Said said;
   } cases[] = {
-      {"a release that solves", pressAndMove(0, 2), releaseOver(2),
+      {"a release that solves",
+       pressAndMove(0, 2),
+       releaseOver(2),
        {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
       {"a release refused", pressAndMove(2, 0), releaseOver(0), {spoken::Refused(2, 1)}},
-      {"the keys' drop that solves", keys({Key::Digit1, Key::Space, Key::Digit3}),
-       keys({Key::Space}), {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
-      {"a screen reader's action on the goal peg", keys({Key::Digit1, Key::Space}),
+      {"the keys' drop that solves",
+       keys({Key::Digit1, Key::Space, Key::Digit3}),
+       keys({Key::Space}),
+       {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
+      {"a screen reader's action on the goal peg",
+       keys({Key::Digit1, Key::Space}),
        [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(PegNode(s.dlg, 2)); },
        {spoken::Moved(1, 3), spoken::Solved(2, 7)}},
-      {"the move taken back, back to solved", [](scene_test::Scene&) {},
+      {"the move taken back, back to solved",
+       [](scene_test::Scene&) {},
        [](scene_test::Scene& s) {
          s.host.PressKey(KeyPress{Key::Z, platform::kKeyControl});
        },
        {spoken::Undone(1, 1, 3), spoken::Solved(0, 7)}},
-      {"auto-solve's one move", [](scene_test::Scene& s) { s.dlg.AutoSolve(); },
+      {"auto-solve's one move",
+       [](scene_test::Scene& s) { s.dlg.AutoSolve(); },
        [](scene_test::Scene& s) { s.host.Tick(CZorvanDlg::kStepTimerId); },
        {spoken::Solved(2, 7)}},
   };
