@@ -12,54 +12,24 @@ namespace {
 using platform::AccessibleNode;
 using platform::AccessibleRole;
 
-// Ids of the controls without a list of their own; the level buttons and pegs follow on.
+// The board and its pegs and hand first; the buttons follow in their table's order.
 enum AccessibleId : int {
-  kCloseId = 1,
-  kBackId,
-  kAutoSolveId,
-  kNewGameId,
-  kInfoId,
-  kQuitId,
-  kBoardId,
-  kFirstPegId = 10,
+  kBoardId = 1,
+  kFirstPegId,
   kHandId = kFirstPegId + kPegCount,
-  kFirstLevelId = 20,
+  kFirstButtonId = 10,
 };
 
 }  // namespace
 
-std::u16string AccessibleScene::ButtonName(int id) const {
-  switch (id) {
-    case kCloseId:
-      return spoken::Close();
-    case kBackId:
-      return spoken::BackToMenu();
-    case kAutoSolveId:
-      return spoken::AutoSolve();
-    case kNewGameId:
-      return spoken::NewGame();
-    case kInfoId:
-      return spoken::Info();
-    case kQuitId:
-      return spoken::Quit();
-    default:
-      return spoken::Level(id - kFirstLevelId + controls_.firstLevelDisks);
-  }
+int AccessibleScene::IdOf(const SceneButton& button) {
+  return kFirstButtonId + static_cast<int>(&button - SceneButtons().data());
 }
 
 int AccessibleScene::IdOf(const ATControl* control) const {
-  const Controls& c = controls_;
-  if (control == c.close) return kCloseId;
-  if (control == c.back) return kBackId;
-  if (control == c.autoSolve) return kAutoSolveId;
-  if (control == c.newGame) return kNewGameId;
-  if (control == c.info) return kInfoId;
-  if (control == c.quit) return kQuitId;
-  if (control == c.board) return kBoardId;
-  for (size_t i = 0; i < c.levels.size(); ++i) {
-    if (control == c.levels[i]) return kFirstLevelId + static_cast<int>(i);
-  }
-  return 0;
+  if (control == parts_->m_pBoard.get()) return kBoardId;
+  const SceneButton* button = FindButton(*parts_, control);
+  return button != nullptr ? IdOf(*button) : 0;
 }
 
 ATControl* AccessibleScene::ControlOf(int id, const FocusChain& focus) const {
@@ -78,14 +48,16 @@ std::vector<AccessibleNode> AccessibleScene::Describe(const FocusChain& focus) c
   // A screen reader follows the focus from the moment a screen shows, drawn or not.
   const ATControl* focused = focus.Target();
   for (const ATControl* stop : focus.Stops()) {
-    if (stop == controls_.board) {
+    if (stop == parts_->m_pBoard.get()) {
       nodes.push_back(DescribeBoard(focus));
       continue;
     }
+    // Every stop but the board is a button of the table.
+    const SceneButton& row = *FindButton(*parts_, stop);
     AccessibleNode button;
-    button.id = IdOf(stop);
+    button.id = IdOf(row);
     button.role = AccessibleRole::PushButton;
-    button.name = ButtonName(button.id);
+    button.name = row.SpokenName();
     button.rect = stop->AbsoluteRect();
     button.focusable = true;
     button.focused = stop == focused;
@@ -96,7 +68,7 @@ std::vector<AccessibleNode> AccessibleScene::Describe(const FocusChain& focus) c
 }
 
 AccessibleNode AccessibleScene::DescribeBoard(const FocusChain& focus) const {
-  const ZorvanContainer& board = *controls_.board;
+  const ZorvanContainer& board = *parts_->m_pBoard;
   AccessibleNode panel;
   panel.id = kBoardId;
   panel.role = AccessibleRole::Panel;

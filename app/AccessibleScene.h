@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "app/SceneButtons.h"
+#include "app/SceneParts.h"
 #include "board/ZorvanContainer.h"
 #include "platform/AccessibleTree.h"
 #include "scene/ATControl.h"
@@ -14,19 +15,8 @@
 
 class AccessibleScene {
  public:
-  // The controls that have ids of their own, borrowed from the dialog; the levels in order.
-  struct Controls {
-    const ATControl* close = nullptr;
-    const ATControl* back = nullptr;
-    const ATControl* autoSolve = nullptr;
-    const ATControl* newGame = nullptr;
-    const ATControl* info = nullptr;
-    const ATControl* quit = nullptr;
-    const ZorvanContainer* board = nullptr;
-    std::vector<const ATControl*> levels;
-    int32_t firstLevelDisks = 0;  // the game the first level starts
-  };
-  void SetControls(Controls controls) { controls_ = std::move(controls); }
+  // The scene whose buttons and board are described, borrowed from the dialog.
+  void SetScene(const SceneParts* parts) { parts_ = parts; }
 
   // The stops of focus in reading order, the focus where a screen reader has it.
   std::vector<platform::AccessibleNode> Describe(const FocusChain& focus) const;
@@ -34,11 +24,12 @@ class AccessibleScene {
   ATControl* ControlOf(int id, const FocusChain& focus) const;
   // The peg an id names, or -1.
   static int32_t PegOf(int id);
+  // The id of a button's node.
+  static int IdOf(const SceneButton& button);
 
  private:
   int IdOf(const ATControl* control) const;
-  std::u16string ButtonName(int id) const;
   platform::AccessibleNode DescribeBoard(const FocusChain& focus) const;
 
-  Controls controls_;
+  const SceneParts* parts_ = nullptr;
 };

@@ -3,7 +3,6 @@
 // screens, the playback ticks, and the one place that says what came of the board's operations.
 #include "app/CZorvanDlg.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "app/CAboutDlg.h"
 #include "app/Commentary.h"
 #include "app/SceneBuilder.h"
+#include "app/SceneButtons.h"
 #include "app/SceneLook.h"
 #include "app/SpokenTexts.h"
 #include "board/Palette.h"
@@ -220,14 +220,8 @@ void CZorvanDlg::OnButtonNormal(ATObject* sender, ATMouseEventArgs* /*args*/) {
 void CZorvanDlg::OnNewGame(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { NewGame(); }
 
 void CZorvanDlg::OnLevelChosen(ATObject* sender, ATMouseEventArgs* /*args*/) {
-  int32_t disks = kFewestDisks;
-  for (int i = 0; i < kLevelCount; ++i) {
-    if (m_pLevelButtons[static_cast<size_t>(i)].get() == sender) {
-      disks = i + kFewestDisks;
-      break;
-    }
-  }
-  ChooseLevel(disks);
+  const SceneButton* button = FindButton(*this, sender);
+  ChooseLevel(button != nullptr && button->disks != 0 ? button->disks : kFewestDisks);
 }
 
 void CZorvanDlg::OnBackToMenu(ATObject* /*sender*/, ATMouseEventArgs* /*args*/) { BackToMenu(); }
@@ -290,23 +284,14 @@ ATControl* CZorvanDlg::Control(std::string_view name) const {
 }
 
 std::vector<std::pair<std::string, ATControl*>> CZorvanDlg::NamedControls() const {
+  // The controls that are no buttons; the buttons follow from their table.
   std::vector<std::pair<std::string, ATControl*>> controls{
-      {"title_bar", m_pTitleBar.get()},
-      {"close", m_pCloseButton.get()},
-      {"back", m_pBackButton.get()},
-      {"bar", m_pBarControl.get()},
-      {"separator", m_pSeparator.get()},
-      {"background", m_pBackgroundControl.get()},
-      {"board", m_pBoard.get()},
-      {"auto_solve", m_pAutoSolveButton.get()},
-      {"menu_background", m_pMenuBackgroundControl.get()},
-      {"new_game", m_pNewGameButton.get()},
-      {"info", m_pInfoButton.get()},
-      {"quit", m_pQuitButton.get()},
+      {"title_bar", m_pTitleBar.get()},  {"bar", m_pBarControl.get()},
+      {"separator", m_pSeparator.get()}, {"background", m_pBackgroundControl.get()},
+      {"board", m_pBoard.get()},         {"menu_background", m_pMenuBackgroundControl.get()},
   };
-  for (int i = 0; i < kLevelCount; ++i) {
-    controls.emplace_back("level" + std::to_string(i + kFewestDisks),
-                          m_pLevelButtons[static_cast<size_t>(i)].get());
+  for (const SceneButton& button : SceneButtons()) {
+    controls.emplace_back(button.name, button.In(*this));
   }
   return controls;
 }
@@ -327,12 +312,7 @@ void CZorvanDlg::BuildScene() {
   AttachCommands();
   m_pBoard->ReportOutcome = [this](const Outcome& outcome) { Report(outcome); };
   m_Looks.SetFaces(m_pButtonNormalImage.get(), m_pButtonHoverImage.get(), m_pBoard.get());
-  AccessibleScene::Controls named{
-      m_pCloseButton.get(), m_pBackButton.get(), m_pAutoSolveButton.get(), m_pNewGameButton.get(),
-      m_pInfoButton.get(),  m_pQuitButton.get(), m_pBoard.get(),           {},
-      kFewestDisks};
-  for (const auto& level : m_pLevelButtons) named.levels.push_back(level.get());
-  m_Accessible.SetControls(std::move(named));
+  m_Accessible.SetScene(this);
   m_Keyboard.SetBoard(m_pBoard.get());
   EnterScreen(m_pMenuScreen.get());
   m_FirstScreenUntouched = true;
@@ -341,24 +321,38 @@ void CZorvanDlg::BuildScene() {
   m_Looks.RefreshLooks();
 }
 
-void CZorvanDlg::AttachCommands() {
-  AttachHandler(m_pBackButton->MouseEnter, this, &CZorvanDlg::OnButtonHover);
-  AttachHandler(m_pBackButton->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
-  AttachHandler(m_pBackButton->Click, this, &CZorvanDlg::OnBackToMenu);
-  AttachHandler(m_pCloseButton->Click, this, &CZorvanDlg::OnQuit);
-  AttachHandler(m_pAutoSolveButton->Click, this, &CZorvanDlg::OnAutoSolve);
-  AttachHandler(m_pNewGameButton->Click, this, &CZorvanDlg::OnNewGame);
-  AttachHandler(m_pInfoButton->Click, this, &CZorvanDlg::OnInfo);
-  AttachHandler(m_pQuitButton->Click, this, &CZorvanDlg::OnQuit);
-  for (ATImageControl* button :
-       {m_pNewGameButton.get(), m_pInfoButton.get(), m_pQuitButton.get()}) {
-    AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
-    AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+namespace {
+
+using ButtonHandler = void (CZorvanDlg::*)(ATObject*, ATMouseEventArgs*);
+
+ButtonHandler HandlerOf(ButtonCommand command) {
+  switch (command) {
+    case ButtonCommand::AutoSolve:
+      return &CZorvanDlg::OnAutoSolve;
+    case ButtonCommand::BackToMenu:
+      return &CZorvanDlg::OnBackToMenu;
+    case ButtonCommand::NewGame:
+      return &CZorvanDlg::OnNewGame;
+    case ButtonCommand::Help:
+      return &CZorvanDlg::OnInfo;
+    case ButtonCommand::Quit:
+      return &CZorvanDlg::OnQuit;
+    case ButtonCommand::ChooseLevel:
+      return &CZorvanDlg::OnLevelChosen;
   }
-  for (const auto& level : m_pLevelButtons) {
-    AttachHandler(level->Click, this, &CZorvanDlg::OnLevelChosen);
-    AttachHandler(level->MouseEnter, this, &CZorvanDlg::OnButtonHover);
-    AttachHandler(level->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+  return nullptr;
+}
+
+}  // namespace
+
+void CZorvanDlg::AttachCommands() {
+  for (const SceneButton& row : SceneButtons()) {
+    ATImageControl* button = row.In(*this);
+    AttachHandler(button->Click, this, HandlerOf(row.command));
+    if (row.face) {
+      AttachHandler(button->MouseEnter, this, &CZorvanDlg::OnButtonHover);
+      AttachHandler(button->MouseLeave, this, &CZorvanDlg::OnButtonNormal);
+    }
   }
 }
 

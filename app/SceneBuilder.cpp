@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/SceneButtons.h"
 #include "app/Settings.h"
 #include "app/SpokenTexts.h"
 #include "platform/TextFormat.h"
@@ -48,6 +49,25 @@ std::unique_ptr<ATImageControl> TextButton(const Rect& rect, ATImage* face, std:
 
 // The back button and the level buttons: the button face at half its size each way.
 Point HalfButton(const ATImage& face) { return Point{face.GetWidth() / 2, face.GetHeight() / 2}; }
+
+// The buttons of a screen where the keys stop, in the table's reading order.
+std::vector<ATControl*> ButtonStops(const SceneParts& parts, uint32_t screen) {
+  std::vector<ATControl*> stops;
+  for (const SceneButton& button : SceneButtons()) {
+    if ((button.screens & screen) != 0 && button.stop != ButtonStop::Apart) {
+      stops.push_back(button.In(parts));
+    }
+  }
+  return stops;
+}
+
+// Where the focus starts on a screen of buttons alone.
+ATControl* FirstButton(const SceneParts& parts, uint32_t screen) {
+  for (const SceneButton& button : SceneButtons()) {
+    if ((button.screens & screen) != 0 && button.stop == ButtonStop::First) return button.In(parts);
+  }
+  return nullptr;
+}
 
 // Lends controls that the dialog owns to a screen, in paint and input order.
 void AppendChildren(ATControlContainer* screen, std::initializer_list<ATControl*> children) {
@@ -126,12 +146,11 @@ void SceneBuilder::BuildGameScreen(const Rect& screen) {
                   d.m_pBackgroundControl.get(), d.m_pCloseButton.get(), d.m_pBackButton.get(),
                   d.m_pBoard.get(), d.m_pAutoSolveButton.get()});
   const ZorvanContainer* board = d.m_pBoard.get();
-  records_.push_back(
-      ScreenRecord{d.m_pGameScreen.get(),
-                   {d.m_pAutoSolveButton.get(), d.m_pBackButton.get(), d.m_pBoard.get()},
-                   d.m_pBoard.get(),
-                   "game",
-                   [board] { return spoken::GameScreen(board->State->DiskCount); }});
+  // The board is a stop of its own, after the buttons, and the focus starts there.
+  std::vector<ATControl*> stops = ButtonStops(d, kOnGame);
+  stops.push_back(d.m_pBoard.get());
+  records_.push_back(ScreenRecord{d.m_pGameScreen.get(), std::move(stops), d.m_pBoard.get(), "game",
+                                  [board] { return spoken::GameScreen(board->State->DiskCount); }});
 }
 
 void SceneBuilder::BuildMenuScreen(const Rect& screen) {
@@ -157,12 +176,8 @@ void SceneBuilder::BuildMenuScreen(const Rect& screen) {
   AppendChildren(d.m_pMenuScreen.get(),
                  {d.m_pTitleBar.get(), d.m_pCloseButton.get(), d.m_pMenuBackgroundControl.get(),
                   d.m_pNewGameButton.get(), d.m_pInfoButton.get(), d.m_pQuitButton.get()});
-  records_.push_back(
-      ScreenRecord{d.m_pMenuScreen.get(),
-                   {d.m_pNewGameButton.get(), d.m_pInfoButton.get(), d.m_pQuitButton.get()},
-                   d.m_pNewGameButton.get(),
-                   "menu",
-                   spoken::MenuScreen});
+  records_.push_back(ScreenRecord{d.m_pMenuScreen.get(), ButtonStops(d, kOnMenu),
+                                  FirstButton(d, kOnMenu), "menu", spoken::MenuScreen});
 }
 
 void SceneBuilder::BuildLevelScreen(const Rect& screen) {
@@ -196,11 +211,6 @@ void SceneBuilder::BuildLevelScreen(const Rect& screen) {
   }
   d.m_pLevelScreen->AddSharedChild(d.m_pBackButton.get());
   // The level columns read like a newspaper's: down the first, then down the second.
-  ScreenRecord levels{d.m_pLevelScreen.get(),
-                      {d.m_pBackButton.get()},
-                      d.m_pLevelButtons[0].get(),
-                      "levels",
-                      spoken::LevelScreen};
-  for (const auto& level : d.m_pLevelButtons) levels.stops.push_back(level.get());
-  records_.push_back(std::move(levels));
+  records_.push_back(ScreenRecord{d.m_pLevelScreen.get(), ButtonStops(d, kOnLevels),
+                                  FirstButton(d, kOnLevels), "levels", spoken::LevelScreen});
 }

@@ -123,24 +123,23 @@ TEST_F(CommandsTest, HoverAndNormalLooksSwapTheFaceAndRepaintJustTheButton) {
   Scene scene(*art);
   CZorvanDlg& d = scene.dlg;
   TestWindowHost& host = scene.host;
-  enum class On { Menu, Levels, Game };
+  // Every button that wears the face, on every screen it stands on.
   struct Row {
     std::string control;
-    On screen;
+    uint32_t screen;
   };
-  std::vector<Row> rows{{"new_game", On::Menu},
-                        {"info", On::Menu},
-                        {"quit", On::Menu},
-                        {"back", On::Levels},
-                        {"back", On::Game}};
-  for (int32_t disks = 3; disks <= 12; ++disks) {
-    rows.push_back({"level" + std::to_string(disks), On::Levels});
+  std::vector<Row> rows;
+  for (const SceneButton& button : SceneButtons()) {
+    for (uint32_t screen : {kOnMenu, kOnLevels, kOnGame}) {
+      if (button.face && (button.screens & screen) != 0) rows.push_back({button.name, screen});
+    }
   }
+  ASSERT_FALSE(rows.empty());
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.control);
-    if (row.screen == On::Menu) d.BackToMenu();
-    if (row.screen == On::Levels) d.NewGame();
-    if (row.screen == On::Game) d.ChooseLevel(3);
+    SCOPED_TRACE(row.control + " on screen " + std::to_string(row.screen));
+    if (row.screen == kOnMenu) d.BackToMenu();
+    if (row.screen == kOnLevels) d.NewGame();
+    if (row.screen == kOnGame) d.ChooseLevel(3);
     ATImageControl* const button = &scene_test::ImageControl(d, row.control);
     host.Mouse(MouseMessage::Move, 0, 1, 200);
     host.PaintWindow();

@@ -90,8 +90,8 @@ TEST_F(InputRulesTest, WhileTheMouseHoldsADisk) {
        },
        scene_test::Solved(6)},
       {"the auto-solve button's accessible action, the same", 6, false,
-       [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(3); }, Interaction::Playback, 2,
-       "6 5 4 3 2 1 | | | ",
+       [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(scene_test::ButtonNode("auto_solve")); },
+       Interaction::Playback, 2, "6 5 4 3 2 1 | | | ",
        [&](scene_test::Scene& s) {
          PlayToTheEnd(s);
          undo(s);
@@ -151,7 +151,7 @@ TEST_F(InputRulesTest, DuringPlaybackAPressOnADiskIsToldWhyNothingComesOfIt) {
     scene_test::Scene scene(*art);
     const ZorvanContainer& board = scene.dlg.Board();
     scene.dlg.ChooseLevel(6);
-    scene.dlg.OnAccessibleAction(3);
+    scene.dlg.OnAccessibleAction(scene_test::ButtonNode("auto_solve"));
     ASSERT_EQ(board.CurrentInteraction(), ZorvanContainer::Interaction::Playback);
     scene.host.ClearAnnounced();
     const DiskControl& top = *board.Disks[0];
@@ -202,7 +202,8 @@ TEST_F(InputRulesTest, AfterAScreenChangeByKeyOrActionSpaceActsAtOnceAndAfterThe
        },
        true},
       {"Ctrl+N", [](scene_test::Scene& s) { Press(s.host, Key::N, platform::kKeyControl); }, true},
-      {"New Game's accessible action", [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(4); },
+      {"New Game's accessible action",
+       [](scene_test::Scene& s) { s.dlg.OnAccessibleAction(scene_test::ButtonNode("new_game")); },
        true},
       {"a click on New Game",
        [](scene_test::Scene& s) { scene_test::ClickOn(s.host, *s.dlg.Control("new_game")); },

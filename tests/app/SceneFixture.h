@@ -19,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/AccessibleScene.h"
 #include "app/CZorvanDlg.h"
+#include "app/SceneButtons.h"
 #include "app/ShippedFiles.h"
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
@@ -147,6 +149,9 @@ class ExampleArtTest : public ::testing::Test {
 inline ATControl* LevelButton(const CZorvanDlg& dlg, size_t i) {
   return dlg.Control("level" + std::to_string(static_cast<int32_t>(i) + CZorvanDlg::kFewestDisks));
 }
+
+// The accessible id of a button by its name.
+inline int ButtonNode(std::string_view name) { return AccessibleScene::IdOf(*FindButton(name)); }
 
 // A named control that shows a picture: a button, the bar, a background.
 inline ATImageControl& ImageControl(const CZorvanDlg& dlg, std::string_view name) {

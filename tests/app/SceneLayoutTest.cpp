@@ -2,6 +2,8 @@
 // order, texts and fonts, the commands bound to each event list, and a start without artwork.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -141,6 +143,36 @@ TEST_F(SceneLayoutTest, ScreensHoldTheirChildrenInPaintOrderAndTheMenuIsActive) 
   scene.dlg.ChooseLevel(6);
   EXPECT_EQ(d.ActiveScreen()->Children(), game);
   EXPECT_EQ(d.Board().Children().size(), 6u);
+}
+
+// A button the table puts on a screen stands there, is heard there by its name, and nowhere else.
+TEST_F(SceneLayoutTest, EveryButtonStandsAndIsHeardOnTheScreensItsRowNames) {
+  Scene scene(*art);
+  CZorvanDlg& d = scene.dlg;
+  const struct {
+    uint32_t screen;
+    std::function<void()> show;
+  } screens[] = {{kOnMenu, [&] { d.BackToMenu(); }},
+                 {kOnLevels, [&] { d.NewGame(); }},
+                 {kOnGame, [&] { d.ChooseLevel(3); }}};
+  for (const auto& on : screens) {
+    on.show();
+    std::map<int, std::u16string> heard;
+    for (const auto& node : d.DescribeAccessible()) heard[node.id] = node.name;
+    for (const SceneButton& button : SceneButtons()) {
+      SCOPED_TRACE(button.name + " on screen " + std::to_string(on.screen));
+      const bool expected = (button.screens & on.screen) != 0;
+      const auto& children = d.ActiveScreen()->Children();
+      ATControl* const control = d.Control(button.name);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(std::count(children.begin(), children.end(), control), expected ? 1 : 0);
+      const auto node = heard.find(AccessibleScene::IdOf(button));
+      ASSERT_EQ(node != heard.end(), expected);
+      if (expected) {
+        EXPECT_EQ(node->second, button.SpokenName());
+      }
+    }
+  }
 }
 
 TEST_F(SceneLayoutTest, TextsFontsAndColours) {
