@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libgtk-3-dev fonts-arphic-uming fontconfig fonts-dejavu-core
+  libgtk-3-dev libpng-dev zlib1g-dev fonts-arphic-uming fontconfig fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick time openbox weston
   xsettingsd libglib2.0-bin

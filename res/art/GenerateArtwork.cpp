@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
     ok = art::SavePng(art::ButtonFace(false, scale), file(facts::kButtonNormalImage), true) && ok;
     ok = art::SavePng(art::ButtonFace(true, scale), file(facts::kButtonHoverImage), true) && ok;
     ok = art::SaveJpeg(art::Bar(scale), file(facts::kBarImage), 92) && ok;
-    ok = art::SavePng(art::GameBackground(scale), file(facts::kGameBackgroundImage), false) && ok;
+    // Decoded while the first game screen waits for it.
+    const std::string board = file(facts::kGameBackgroundImage);
+    ok = art::SaveUnfilteredPng(art::GameBackground(scale), board, false) && ok;
     ok = art::SaveJpeg(art::AutoSolveButton(scale), file(facts::kAutoSolveImage), 92) && ok;
     ok = art::SaveJpeg(art::MenuBackground(scale), file(facts::kMenuBackgroundImage), 92) && ok;
   }

@@ -2,6 +2,7 @@
 #include "ImageFiles.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -106,6 +107,37 @@ bool PngEntry(GdkPixbuf* pixbuf, std::string* entry, const std::string& path) {
   return true;
 }
 
+// gdk-pixbuf's writer has no say in the row filters, so libpng writes these itself. Nothing here
+// may own a resource past the setjmp: libpng's errors come back by longjmp, which would skip it.
+bool WriteUnfiltered(const GdkPixbuf* pixbuf, FILE* file) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  const int height = gdk_pixbuf_get_height(pixbuf);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(gdk_pixbuf_get_width(pixbuf)),
+               static_cast<png_uint_32>(height), 8,
+               gdk_pixbuf_get_has_alpha(pixbuf) ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 9);
+  png_write_info(png, info);
+  const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
+  const int pitch = gdk_pixbuf_get_rowstride(pixbuf);
+  for (int y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<ptrdiff_t>(y) * pitch);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 bool SaveIco(const std::vector<Canvas>& pictures, const std::string& path) {
@@ -151,6 +183,15 @@ bool SavePng(const Canvas& canvas, const std::string& path, bool withAlpha) {
   GError* error = nullptr;
   gdk_pixbuf_save(pixbuf.get(), path.c_str(), "png", &error, "compression", "9", nullptr);
   return Report(error, path);
+}
+
+bool SaveUnfilteredPng(const Canvas& canvas, const std::string& path, bool withAlpha) {
+  PixbufPtr pixbuf = ToPixbuf(canvas, withAlpha);
+  FILE* file = std::fopen(path.c_str(), "wb");
+  bool ok = file != nullptr && WriteUnfiltered(pixbuf.get(), file);
+  if (file != nullptr) ok = std::fclose(file) == 0 && ok;
+  if (!ok) std::cerr << "zorvan_art: cannot write " << path << "\n";
+  return ok;
 }
 
 bool SaveJpeg(const Canvas& canvas, const std::string& path, int quality) {
