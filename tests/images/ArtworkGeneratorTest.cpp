@@ -1,8 +1,10 @@
 // The artwork generator reproduces the committed pictures pixel for pixel. It is built for the
 // machine that builds the game, so only a tree for that machine runs it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -71,6 +73,63 @@ TEST(Artwork, GeneratorReproducesTheCommittedPictures) {
             << name << " differs first at (" << x << ", " << y << "); run the zorvan_artwork "
             << "target and commit the result if the change is meant";
       }
+    }
+  }
+}
+
+uint32_t Big(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes.at(at + i));
+  return value;
+}
+
+// The filter byte of every row of an 8-bit RGB or RGBA PNG file without interlacing; none when
+// the file is not one.
+std::vector<int> RowFilters(const std::string& path) {
+  const std::string file = images_test::ReadFile(path);
+  std::string compressed;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  int channels = 0;
+  for (size_t at = 8; at + 12 <= file.size();) {
+    const uint32_t length = Big(file, at);
+    const std::string type = file.substr(at + 4, 4);
+    if (at + 12 + length > file.size()) return {};
+    if (type == "IHDR") {
+      width = Big(file, at + 8);
+      height = Big(file, at + 12);
+      const char colour = file.at(at + 17);
+      channels = colour == 2 ? 3 : colour == 6 ? 4 : 0;
+      if (file.at(at + 16) != 8 || file.at(at + 20) != 0) return {};
+    }
+    if (type == "IDAT") compressed += file.substr(at + 8, length);
+    at += 12 + length;
+  }
+  if (channels == 0) return {};
+  const size_t pitch = 1 + static_cast<size_t>(width) * channels;
+  std::vector<Bytef> rows(pitch * height);
+  uLongf size = rows.size();
+  if (uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+                 compressed.size()) != Z_OK ||
+      size != rows.size()) {
+    return {};
+  }
+  std::vector<int> filters;
+  for (size_t y = 0; y < height; ++y) filters.push_back(rows[y * pitch]);
+  return filters;
+}
+
+// The board's picture is decoded while the first game screen waits for it. Undoing the filters
+// gdk-pixbuf's writer picks for its grain, Paeth on nearly every row, was most of that wait.
+TEST(Artwork, BoardPictureIsStoredWithUnfilteredRows) {
+  TempFolder folder;
+  ASSERT_EQ(RunProgram({ZORVAN_ART_TOOL, folder.Path().string(), ZORVAN_CONVERT}), 0);
+  const std::string board = Image(facts::kGameBackgroundImage);
+  for (const std::string& name : {board, platform::DoubleSizeName(board)}) {
+    for (const std::string& path : {Committed(name), folder / name}) {
+      const std::vector<int> filters = RowFilters(path);
+      ASSERT_FALSE(filters.empty()) << path;
+      EXPECT_THAT(filters, testing::Each(0)) << path;
     }
   }
 }
