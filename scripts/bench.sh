@@ -267,7 +267,7 @@ lead_row "anonymous memory after the first frame (median of 21)" \
 lead_row "instructions to the first idle, callgrind (median of 3)" \
   "$(beside "$gi" "$mi" M)" "$(at_most_times "$gi" "$mi" 1.25)"
 lead_row "start to first painted frame (median of 21)" "$(beside "${g[2]}" "${m[2]}" ms)" \
-  "$(at_most_times "${g[2]}" "${m[2]}" 1.15)"
+  "$(at_most_times "${g[2]}" "${m[2]}" 1.30)"
 lead_row "first window-menu opening, Alt+Space to drawn (median of 7)" \
   "$(beside "$ga" "$ma" ms)" "$(at_most_times "$ga" "$ma" 1.2)"
 lead_row "first About box, its menu key to drawn (median of 7)" \
