@@ -1,6 +1,8 @@
 // Playing without a mouse: the shortcuts, the focus moved on the menus, and the board's keys.
 #include "app/KeyboardInput.h"
 
+#include "app/Shortcuts.h"
+
 namespace {
 
 using platform::Key;
@@ -18,18 +20,25 @@ void KeyboardInput::OnKey(const KeyPress& key, bool onGameScreen) {
 }
 
 bool KeyboardInput::DoShortcut(const KeyPress& key) {
-  if (key.key == Key::F1 && key.Only(0)) {
-    commands_.Help();
-  } else if (key.key == Key::N && key.Only(platform::kKeyControl)) {
-    commands_.NewGame();
-  } else if (key.key == Key::Q && key.Only(platform::kKeyControl)) {
-    commands_.Quit();
-  } else if (key.key == Key::Z && key.Only(platform::kKeyControl)) {
-    commands_.Undo();
-  } else {
-    return false;
+  for (const Shortcut& shortcut : kShortcuts) {
+    if (shortcut.press.key != key.key || !key.Only(shortcut.press.modifiers)) continue;
+    switch (shortcut.command) {
+      case ShortcutCommand::Help:
+        commands_.Help();
+        break;
+      case ShortcutCommand::NewGame:
+        commands_.NewGame();
+        break;
+      case ShortcutCommand::Undo:
+        commands_.Undo();
+        break;
+      case ShortcutCommand::Quit:
+        commands_.Quit();
+        break;
+    }
+    return true;
   }
-  return true;
+  return false;
 }
 
 void KeyboardInput::DoNavigationKey(const KeyPress& key) {

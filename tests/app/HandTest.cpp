@@ -17,32 +17,14 @@ namespace {
 using platform::Key;
 using platform::KeyPress;
 using platform::MouseMessage;
-using scene_test::CentreX;
-using scene_test::CentreY;
+using scene_test::ClickAt;
+using scene_test::DiskPoint;
+using scene_test::Drag;
 using scene_test::PegPoint;
 using scene_test::Position;
 using Said = std::vector<std::u16string>;
 
 class HandTest : public scene_test::ExampleArtTest {};
-
-Point DiskPoint(const ZorvanContainer& board, int32_t size) {
-  const DiskControl& disk = *board.Disks[static_cast<size_t>(size - 1)];
-  return Point{CentreX(disk), CentreY(disk)};
-}
-
-void Click(platform::TestWindowHost& host, Point at) {
-  host.Mouse(MouseMessage::Move, 0, at.x, at.y);
-  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
-  host.Mouse(MouseMessage::LeftUp, 0, at.x, at.y);
-}
-
-// A left drag from a disk to a point, released there.
-void Drag(platform::TestWindowHost& host, Point from, Point to) {
-  host.Mouse(MouseMessage::Move, 0, from.x, from.y);
-  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, from.x, from.y);
-  host.Mouse(MouseMessage::Move, kMouseLeftButton, to.x, to.y);
-  host.Mouse(MouseMessage::LeftUp, 0, to.x, to.y);
-}
 
 // Something takes the pointer in the middle of a left drag, and the release goes to it.
 TEST_F(HandTest, ADragEndsWhenThePointerIsTakenAndTheNextClickDropsNothing) {
@@ -84,7 +66,7 @@ TEST_F(HandTest, ADragEndsWhenThePointerIsTakenAndTheNextClickDropsNothing) {
     EXPECT_FALSE(host.Captured());
     EXPECT_EQ(board.Disks[0]->AbsoluteRect(), standing) << "the disk follows the pointer";
     EXPECT_EQ(host.Announced(), Said{spoken::PutBack(1, 1)});
-    Click(host, PegPoint(board, 2));
+    ClickAt(host, PegPoint(board, 2));
     EXPECT_EQ(Position(board), "5 4 3 2 1 | | | ");
 
     host.ClearAnnounced();
@@ -111,7 +93,7 @@ TEST_F(HandTest, ADragCarriedOutOfTheWindowEndsThereAndALaterReleaseDoesNothing)
     EXPECT_TRUE(board.InHand().Empty()) << "the drag outlived the window's edge";
     host.Mouse(right ? MouseMessage::RightUp : MouseMessage::LeftUp, 0, 560, disk.y);
     host.Mouse(MouseMessage::Move, 0, 300, 200);
-    Click(host, PegPoint(board, 1));
+    ClickAt(host, PegPoint(board, 1));
     EXPECT_EQ(Position(board), "4 3 2 1 | | | ");
   }
 }

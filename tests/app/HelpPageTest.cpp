@@ -2,10 +2,14 @@
 // it or its address is unknown, a box that says so and where the page is; the menu stays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "SceneFixture.h"
+#include "app/Shortcuts.h"
 #include "app/SpokenTexts.h"
 #include "platform/ModuleDirectory.h"
 
@@ -97,6 +101,38 @@ TEST_F(HelpPageTest, InfoAndF1OpenThePageOrShowWhereItIs) {
       EXPECT_EQ(box.button, spoken::Ok());
     }
     EXPECT_EQ(scene_test::ScreenId(scene), "menu");
+  }
+}
+
+// The keys of the page's table, as a player reads them: each row's first cell without its tags.
+std::vector<std::string> KeysOnThePage(const std::string& page) {
+  std::vector<std::string> keys;
+  for (size_t row = page.find("<tr><td>"); row != std::string::npos;
+       row = page.find("<tr><td>", row + 1)) {
+    const size_t start = row + 8;
+    const std::string cell = page.substr(start, page.find("</td>", start) - start);
+    std::string text;
+    bool inTag = false;
+    for (char c : cell) {
+      if (c == '<' || c == '>') {
+        inTag = c == '<';
+      } else if (!inTag) {
+        text += c;
+      }
+    }
+    keys.push_back(text);
+  }
+  return keys;
+}
+
+TEST(HelpPageKeysTest, EveryShortcutIsInThePagesTableOfKeys) {
+  std::ifstream file(ZORVAN_HELP_PAGE, std::ios::binary);
+  ASSERT_TRUE(file) << ZORVAN_HELP_PAGE;
+  const std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::vector<std::string> keys = KeysOnThePage(page);
+  for (const Shortcut& shortcut : kShortcuts) {
+    EXPECT_NE(std::find(keys.begin(), keys.end(), shortcut.name), keys.end())
+        << shortcut.name << " is not among the page's keys";
   }
 }
 

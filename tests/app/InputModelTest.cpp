@@ -13,6 +13,7 @@
 
 #include "SceneFixture.h"
 #include "app/Resources.h"
+#include "app/Shortcuts.h"
 #include "app/SpokenTexts.h"
 #include "puzzle/CheckInvariants.h"
 
@@ -46,26 +47,36 @@ struct Step {
 };
 
 struct NamedKey {
-  const char* name;
+  std::string name;
   KeyPress press;
 };
-const NamedKey kKeys[] = {
-    {"Tab", {Key::Tab, 0}},
-    {"Shift+Tab", {Key::Tab, platform::kKeyShift}},
-    {"Space", {Key::Space, 0}},
-    {"Left", {Key::Left, 0}},
-    {"Right", {Key::Right, 0}},
-    {"Up", {Key::Up, 0}},
-    {"Down", {Key::Down, 0}},
-    {"1", {Key::Digit1, 0}},
-    {"2", {Key::Digit2, 0}},
-    {"3", {Key::Digit3, 0}},
-    {"F1", {Key::F1, 0}},
-    {"Ctrl+N", {Key::N, platform::kKeyControl}},
-    {"Ctrl+Z", {Key::Z, platform::kKeyControl}},
-};
-constexpr int kKeyCount = static_cast<int>(sizeof kKeys / sizeof kKeys[0]);
-constexpr int kUndoKey = kKeyCount - 1;
+// The keys that move the focus and play the board, then every shortcut.
+const std::vector<NamedKey> kKeys = [] {
+  std::vector<NamedKey> keys{
+      {"Tab", {Key::Tab, 0}},     {"Shift+Tab", {Key::Tab, platform::kKeyShift}},
+      {"Space", {Key::Space, 0}}, {"Left", {Key::Left, 0}},
+      {"Right", {Key::Right, 0}}, {"Up", {Key::Up, 0}},
+      {"Down", {Key::Down, 0}},   {"1", {Key::Digit1, 0}},
+      {"2", {Key::Digit2, 0}},    {"3", {Key::Digit3, 0}},
+  };
+  for (const Shortcut& shortcut : kShortcuts) {
+    // Quitting would end the sequence.
+    if (shortcut.command != ShortcutCommand::Quit) keys.push_back({shortcut.name, shortcut.press});
+  }
+  return keys;
+}();
+const int kKeyCount = static_cast<int>(kKeys.size());
+const int kUndoKey = [] {
+  for (int i = 0; i < kKeyCount; ++i) {
+    for (const Shortcut& shortcut : kShortcuts) {
+      if (shortcut.command == ShortcutCommand::Undo &&
+          kKeys[static_cast<size_t>(i)].name == shortcut.name) {
+        return i;
+      }
+    }
+  }
+  return -1;
+}();
 
 std::string Describe(const Step& step) {
   static const char* const names[] = {"press", "release",     "move",     "key",

@@ -18,21 +18,12 @@ using platform::KeyPress;
 using platform::MouseMessage;
 using scene_test::CentreX;
 using scene_test::CentreY;
+using scene_test::DropOnPeg;
 using scene_test::PegPoint;
 using scene_test::Position;
+using scene_test::PressOnDisk;
 
 class InputRulesTest : public scene_test::ExampleArtTest {};
-
-void PressOnDisk(platform::TestWindowHost& host, const ZorvanContainer& board, int32_t size) {
-  const DiskControl& disk = *board.Disks[static_cast<size_t>(size - 1)];
-  host.Mouse(MouseMessage::LeftDown, kMouseLeftButton, CentreX(disk), CentreY(disk));
-}
-
-void DropOnPeg(platform::TestWindowHost& host, const ZorvanContainer& board, int32_t peg) {
-  const Point at = PegPoint(board, peg);
-  host.Mouse(MouseMessage::Move, kMouseLeftButton, at.x, at.y);
-  host.Mouse(MouseMessage::LeftUp, 0, at.x, at.y);
-}
 
 void Press(platform::TestWindowHost& host, Key key, int32_t modifiers = 0) {
   host.PressKey(KeyPress{key, modifiers});

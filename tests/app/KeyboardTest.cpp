@@ -108,16 +108,17 @@ TEST_F(KeyboardTest, KeySequencesLeadToTheirScreenFocusLiftedDiskAndPosition) {
       {"Space on back in game", "Tab Space Space Tab Tab Tab Space", "menu", "new_game", 0,
        "3 2 1 | | | "},
       // Shortcuts.
-      {"Ctrl+N", "C-n", "levels", "level3", 0, ""},
-      {"Ctrl+Q", "C-q", "quit 0", "none", 0, ""},
-      {"Ctrl+Z undoes", "Tab Space Space 1 Space 3 Space 1 Space 2 Space C-z", "game 3", "peg 2", 0,
-       "3 2 | | 1 | "},
-      {"Ctrl+Z to the start", "Tab Space Space 1 Space 3 Space 1 Space 2 Space C-z C-z C-z",
-       "game 3", "peg 2", 0, "3 2 1 | | | "},
-      {"Ctrl+Z is refused while a disk is held", "Tab Space Space 1 Space 3 Space 1 Space C-z",
-       "game 3", "peg 1", 2, "3 2 | | 1 | "},
-      {"Ctrl+Z off the game screen", "Tab Space Space 1 Space 3 Space C-n C-z", "levels", "level3",
+      {"Ctrl+N", "Ctrl+N", "levels", "level3", 0, ""},
+      {"Ctrl+Q", "Ctrl+Q", "quit 0", "none", 0, ""},
+      {"Ctrl+Z undoes", "Tab Space Space 1 Space 3 Space 1 Space 2 Space Ctrl+Z", "game 3", "peg 2",
        0, "3 2 | | 1 | "},
+      {"Ctrl+Z to the start",
+       "Tab Space Space 1 Space 3 Space 1 Space 2 Space Ctrl+Z Ctrl+Z Ctrl+Z", "game 3", "peg 2", 0,
+       "3 2 1 | | | "},
+      {"Ctrl+Z is refused while a disk is held", "Tab Space Space 1 Space 3 Space 1 Space Ctrl+Z",
+       "game 3", "peg 1", 2, "3 2 | | 1 | "},
+      {"Ctrl+Z off the game screen", "Tab Space Space 1 Space 3 Space Ctrl+N Ctrl+Z", "levels",
+       "level3", 0, "3 2 | | 1 | "},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.name) + ": " + row.keys);
@@ -180,7 +181,7 @@ TEST_F(KeyboardTest, DuringPlaybackKeysMoveNothingAndNothingIsLeftToUndo) {
   ASSERT_EQ(FocusOf(scene), "auto_solve");
   ASSERT_EQ(scene.host.Timers().count(CZorvanDlg::kStepTimerId), 1u);
   const std::string before = Position(scene.dlg.Board());
-  Press(scene, "1 Space 3 Space C-z");
+  Press(scene, "1 Space 3 Space Ctrl+Z");
   EXPECT_EQ(Position(scene.dlg.Board()), before);
   EXPECT_EQ(HeldByKeys(scene.dlg.Board()), 0);
   while (scene.host.Timers().count(CZorvanDlg::kStepTimerId) != 0) {
@@ -188,18 +189,18 @@ TEST_F(KeyboardTest, DuringPlaybackKeysMoveNothingAndNothingIsLeftToUndo) {
   }
   EXPECT_EQ(Position(scene.dlg.Board()), "| | 3 2 1 | ");
   // Playback emptied the history: the player's move before it stays.
-  Press(scene, "C-z");
+  Press(scene, "Ctrl+Z");
   EXPECT_EQ(Position(scene.dlg.Board()), "| | 3 2 1 | ");
-  Press(scene, "3 Space 1 Space C-z");
+  Press(scene, "3 Space 1 Space Ctrl+Z");
   EXPECT_EQ(Position(scene.dlg.Board()), "| | 3 2 1 | ");
 }
 
 TEST_F(KeyboardTest, ANewGameEmptiesTheHistoryAndAMouseMoveCanBeUndone) {
   Scene scene(*art);
   scene.host.PaintWindow();
-  Press(scene, std::string(kToLevel3) + " 1 Space 3 Space C-n Space");
+  Press(scene, std::string(kToLevel3) + " 1 Space 3 Space Ctrl+N Space");
   ASSERT_EQ(ScreenOf(scene), "game 3");
-  Press(scene, "C-z");
+  Press(scene, "Ctrl+Z");
   EXPECT_EQ(Position(scene.dlg.Board()), "3 2 1 | | | ");
   // A drag by hand is the player's move too.
   const ZorvanContainer& board = scene.dlg.Board();
@@ -212,7 +213,7 @@ TEST_F(KeyboardTest, ANewGameEmptiesTheHistoryAndAMouseMoveCanBeUndone) {
   scene.host.Mouse(platform::MouseMessage::Move, kMouseLeftButton, right, y);
   scene.host.Mouse(platform::MouseMessage::LeftUp, 0, right, y);
   ASSERT_EQ(Position(scene.dlg.Board()), "3 2 | | 1 | ");
-  Press(scene, "C-z");
+  Press(scene, "Ctrl+Z");
   EXPECT_EQ(Position(scene.dlg.Board()), "3 2 1 | | | ");
 }
 
@@ -348,12 +349,12 @@ TEST_F(KeyboardTest, EveryMoveUndoAndRefusalIsSaid) {
       {"1 Space Space", u"Disk 1 back on peg 1"},
       {"2 Space", u"Peg 2 has no disk to lift"},
       {"1 Space 3 Space 1 Space 3 Space", u"Refused: disk 2 cannot go onto the smaller disk 1"},
-      {"1 Space 3 Space C-z", u"Undone: disk 1 from peg 3 back to peg 1"},
-      {"C-z", u"Nothing to undo"},
-      {"1 Space C-z", u"Put the held disk down first"},
+      {"1 Space 3 Space Ctrl+Z", u"Undone: disk 1 from peg 3 back to peg 1"},
+      {"Ctrl+Z", u"Nothing to undo"},
+      {"1 Space Ctrl+Z", u"Put the held disk down first"},
       {"Tab Tab Space", u"Auto-solve plays 7 moves; keys wait until it ends"},
       {"Tab Tab Space 2 Space", u"Auto-solve is playing; keys wait until it ends"},
-      {"Tab Tab Space C-z", u"Auto-solve is playing; keys wait until it ends"},
+      {"Tab Tab Space Ctrl+Z", u"Auto-solve is playing; keys wait until it ends"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.keys);
@@ -369,7 +370,7 @@ TEST_F(KeyboardTest, PlaybackSaysItsEndAndTheSolvedCount) {
   Scene scene(*art);
   scene.host.PaintWindow();
   // Two moves of the player's first, one of them taken back: the count is the position's.
-  Press(scene, std::string(kToLevel3) + " 1 Space 2 Space 1 Space 3 Space C-z Tab Tab Space");
+  Press(scene, std::string(kToLevel3) + " 1 Space 2 Space 1 Space 3 Space Ctrl+Z Tab Tab Space");
   const auto planned = static_cast<int32_t>(scene.dlg.Board().MoveQueue.size());
   // The last move is said as it solves; the end is said on the tick that leaves playback, and
   // not before it: until then a key is told that auto-solve plays, and that is true.

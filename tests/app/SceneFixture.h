@@ -23,6 +23,7 @@
 #include "app/CZorvanDlg.h"
 #include "app/SceneButtons.h"
 #include "app/ShippedFiles.h"
+#include "app/Shortcuts.h"
 #include "platform/DrawingContext.h"
 #include "platform/test/TestWindowHost.h"
 #include "res/GameFacts.h"
@@ -169,13 +170,44 @@ inline Point PegPoint(const ZorvanContainer& board, int32_t peg) {
   return Point{r.left + board.PegBase[static_cast<size_t>(peg)].x, (r.top + r.bottom) / 2};
 }
 
-// The pointer comes over the control, then a left click on it.
+// The middle of a disk's piece, by the disk's size.
+inline Point DiskPoint(const ZorvanContainer& board, int32_t size) {
+  const DiskControl& disk = *board.Disks[static_cast<size_t>(size - 1)];
+  return Point{CentreX(disk), CentreY(disk)};
+}
+
+// The pointer comes over a point, then a left click there.
+inline void ClickAt(platform::TestWindowHost& host, Point at) {
+  host.Mouse(platform::MouseMessage::Move, 0, at.x, at.y);
+  host.Mouse(platform::MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
+  host.Mouse(platform::MouseMessage::LeftUp, 0, at.x, at.y);
+}
+
+// The same over the middle of a control.
 inline void ClickOn(platform::TestWindowHost& host, const ATControl& c) {
-  const int32_t x = CentreX(c);
-  const int32_t y = CentreY(c);
-  host.Mouse(platform::MouseMessage::Move, 0, x, y);
-  host.Mouse(platform::MouseMessage::LeftDown, kMouseLeftButton, x, y);
-  host.Mouse(platform::MouseMessage::LeftUp, 0, x, y);
+  ClickAt(host, Point{CentreX(c), CentreY(c)});
+}
+
+// A left press on a disk, where the pointer already is.
+inline void PressOnDisk(platform::TestWindowHost& host, const ZorvanContainer& board,
+                        int32_t size) {
+  const Point at = DiskPoint(board, size);
+  host.Mouse(platform::MouseMessage::LeftDown, kMouseLeftButton, at.x, at.y);
+}
+
+// The held left button carried over a peg's column and released there.
+inline void DropOnPeg(platform::TestWindowHost& host, const ZorvanContainer& board, int32_t peg) {
+  const Point at = PegPoint(board, peg);
+  host.Mouse(platform::MouseMessage::Move, kMouseLeftButton, at.x, at.y);
+  host.Mouse(platform::MouseMessage::LeftUp, 0, at.x, at.y);
+}
+
+// A left drag from a point to another, released there.
+inline void Drag(platform::TestWindowHost& host, Point from, Point to) {
+  host.Mouse(platform::MouseMessage::Move, 0, from.x, from.y);
+  host.Mouse(platform::MouseMessage::LeftDown, kMouseLeftButton, from.x, from.y);
+  host.Mouse(platform::MouseMessage::Move, kMouseLeftButton, to.x, to.y);
+  host.Mouse(platform::MouseMessage::LeftUp, 0, to.x, to.y);
 }
 
 // The pegs bottom to top, "|" after each: "3 2 | | 1 | ".
@@ -227,23 +259,26 @@ class ProbeControl : public ATControl {
   bool withPoints_;
 };
 
-// The keys a test script names, space separated: "Tab S-Tab Space Left Right Up Down 1 2 3 F1
-// C-n C-q C-z".
+// The keys a test script names, space separated: "Tab S-Tab Space Left Right Up Down 1 2 3", and
+// every shortcut by the name the help page gives it, "Ctrl+Z".
 inline std::vector<platform::KeyPress> ParseKeys(const std::string& script) {
   using platform::Key;
   static const std::vector<std::pair<std::string, Key>> names{
-      {"Tab", Key::Tab},  {"Space", Key::Space}, {"Left", Key::Left}, {"Right", Key::Right},
-      {"Up", Key::Up},    {"Down", Key::Down},   {"1", Key::Digit1},  {"2", Key::Digit2},
-      {"3", Key::Digit3}, {"F1", Key::F1},       {"n", Key::N},       {"q", Key::Q},
-      {"z", Key::Z}};
+      {"Tab", Key::Tab},     {"Space", Key::Space}, {"Left", Key::Left},
+      {"Right", Key::Right}, {"Up", Key::Up},       {"Down", Key::Down},
+      {"1", Key::Digit1},    {"2", Key::Digit2},    {"3", Key::Digit3}};
   std::vector<platform::KeyPress> keys;
   std::istringstream words(script);
   std::string word;
   while (words >> word) {
     platform::KeyPress press;
-    if (word.rfind("S-", 0) == 0) press.modifiers = platform::kKeyShift;
-    if (word.rfind("C-", 0) == 0) press.modifiers = platform::kKeyControl;
-    if (press.modifiers != 0) word = word.substr(2);
+    for (const Shortcut& shortcut : kShortcuts) {
+      if (word == shortcut.name) press = shortcut.press;
+    }
+    if (word.rfind("S-", 0) == 0) {
+      press.modifiers = platform::kKeyShift;
+      word = word.substr(2);
+    }
     for (const auto& [name, key] : names) {
       if (name == word) press.key = key;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CZorvanDlg.h"
+#include "platform/MouseFlags.h"
 #include "platform/test/TestWindowHost.h"
 #include "puzzle/CheckInvariants.h"
 #include "tests/soak/HeapCounter.h"
@@ -18,7 +19,6 @@ using platform::MouseMessage;
 using platform::TestWindowHost;
 
 constexpr int kGames = 200;
-constexpr int32_t kLeftButton = 0x1;
 
 class Player {
  public:
@@ -30,7 +30,7 @@ class Player {
     const int32_t x = (r.left + r.right) / 2;
     const int32_t y = (r.top + r.bottom) / 2;
     host_.Mouse(MouseMessage::Move, 0, x, y);
-    host_.Mouse(MouseMessage::LeftDown, kLeftButton, x, y);
+    host_.Mouse(MouseMessage::LeftDown, kMouseLeftButton, x, y);
     host_.Mouse(MouseMessage::LeftUp, 0, x, y);
     host_.PaintPending();
     host_.ClearInvalidated();
@@ -60,9 +60,9 @@ class Player {
     const int32_t targetX = b.left + board.PegBase[static_cast<size_t>(to)].x;
     const int32_t targetY = b.top + (b.bottom - b.top) / 2;
     host_.Mouse(MouseMessage::Move, 0, x, y);
-    host_.Mouse(MouseMessage::LeftDown, kLeftButton, x, y);
+    host_.Mouse(MouseMessage::LeftDown, kMouseLeftButton, x, y);
     for (int step = 1; step <= 4; ++step) {
-      host_.Mouse(MouseMessage::Move, kLeftButton, x + (targetX - x) * step / 4,
+      host_.Mouse(MouseMessage::Move, kMouseLeftButton, x + (targetX - x) * step / 4,
                   y + (targetY - y) * step / 4);
     }
     host_.Mouse(MouseMessage::LeftUp, 0, targetX, targetY);
