@@ -40,7 +40,7 @@ rules=(
   # new platform/X.h or a toolkit-free platform/X.cpp needs no row of its own.
   "platform/*               std platform"
   "res/GameFacts.h          std"
-  "res/art/*                std posix platform facts local cairo pango gdk-pixbuf glib"
+  "res/art/*                std posix platform facts local cairo pango gdk-pixbuf glib libpng"
   "tests/*                  any"
   "bench/*                  any"
 )
@@ -52,6 +52,7 @@ kind_of() {
     '<pango/'*) echo pango ;;
     '<gdk-pixbuf/'*) echo gdk-pixbuf ;;
     '<fontconfig/'*) echo fontconfig ;;
+    '<png.h>') echo libpng ;;
     '<ft2build.h>' | '<freetype/'*) echo freetype ;;
     '<glib'* | '<gio/'* | '<gobject/'*) echo glib ;;
     '<windows.h>' | '<wincodec.h>' | '<commctrl.h>' | '<shellapi.h>' | '<shlwapi.h>' | \
