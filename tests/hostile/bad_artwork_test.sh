@@ -7,12 +7,8 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/support/x_session.sh
-source "$here/../support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$here/../support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$here/../support/layout.sh"
+# shellcheck source=tests/support/game_window.sh
+source "$here/../support/game_window.sh"
 
 zorvan="$1"
 layout_tool="$2"
@@ -21,11 +17,10 @@ artwork="$(dirname "$zorvan")/image"
 # shellcheck source=/dev/null
 source "$(dirname "$zorvan")/shipped_files.sh" || exit 1
 names=("${image_files[@]}")
-start_xvfb
 # A failed allocation answers null, as plain malloc does, instead of ending a sanitizer build.
 export ASAN_OPTIONS="allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 # Where the controls stand with good artwork: where a click would hit them.
-read_layout "$layout_tool" || finish
+open_session "$layout_tool"
 
 # The game finds image/ beside its own executable, so each case runs a copy in a folder of its
 # own, which the user nobody may enter.

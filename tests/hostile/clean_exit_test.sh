@@ -5,26 +5,22 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/support/x_session.sh
-source "$here/../support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$here/../support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$here/../support/layout.sh"
+# shellcheck source=tests/support/game_window.sh
+source "$here/../support/game_window.sh"
 
 zorvan="$1"
 sources="$2"
 layout_tool="$3"
 start_xvfb
 # No suppressions at all: the log is judged by check_leak_log.sh. Full unwinding and deep stacks,
-# so that a frame of ours below a system library without frame pointers is not lost.
+# so that a frame of ours below a system library without frame pointers is not lost. Set before
+# the layout is read, so that the layout tool's leaks are judged with the game's.
 export LSAN_OPTIONS="exitcode=0"
 export ASAN_OPTIONS="detect_leaks=1:log_path=$work/asan:fast_unwind_on_malloc=0:malloc_context_size=128"
 export G_SLICE=always-malloc
 
 read_layout "$layout_tool" 3 || finish
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 
 # Each step waits for what the last one showed, so that every screen is really gone through.
 separator=$(centre separator)

@@ -6,12 +6,8 @@
 # shellcheck disable=SC2317
 set -u
 here=$(dirname "$0")
-# shellcheck source=tests/support/x_session.sh
-source "$here/../support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$here/../support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$here/../support/layout.sh"
+# shellcheck source=tests/support/game_window.sh
+source "$here/../support/game_window.sh"
 
 build="$1"
 layout_tool="$2"
@@ -38,12 +34,10 @@ Exec=$home/bin/browser %u
 MimeType=text/html;
 EOF
 printf '[Default Applications]\ntext/html=standin-browser.desktop\n' >"$home/.config/mimeapps.list"
-# After start_xvfb, whose session has a config home of its own.
-start_xvfb
+# After open_session, whose session has a config home of its own.
+open_session "$layout_tool"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-read_layout "$layout_tool" || finish
-start_game "$prefix/bin/zorvan" "from the installed game" || finish
-geometry "$window"
+open_game "$prefix/bin/zorvan" "from the installed game"
 click_on info
 if wait_for 10 test -s "$work/opened"; then
   # GIO hands a local file to the browser as its path, having decoded the game's file://

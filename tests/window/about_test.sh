@@ -5,21 +5,15 @@
 # Functions reached only through wait_for look unreachable to shellcheck.
 # shellcheck disable=SC2317
 set -u
-support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
-# shellcheck source=tests/support/gtk_theme.sh
-source "$support/gtk_theme.sh"
-
 zorvan="$1"
 layout_tool="$2"
-read_layout "$layout_tool" || finish
-start_xvfb
-start_game "$zorvan" || finish
+support="$(dirname "$0")/../support"
+# shellcheck source=tests/support/game_window.sh
+source "$support/game_window.sh"
+# shellcheck source=tests/support/gtk_theme.sh
+source "$support/gtk_theme.sh"
+open_session "$layout_tool"
+open_game "$zorvan"
 
 about=""
 find_about() {

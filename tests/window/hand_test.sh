@@ -8,21 +8,14 @@ set -u
 
 zorvan="$1"
 layout_tool="$2"
-support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
-start_xvfb
-read_layout "$layout_tool" 5 || finish
+# shellcheck source=tests/support/game_window.sh
+source "$(dirname "$0")/../support/game_window.sh"
+open_session "$layout_tool" 5
 # No handler for the help page, so F1 shows the box: the data folders the desktop's
 # applications stand in are empty for the game.
 export XDG_DATA_DIRS="$work/no-applications" XDG_DATA_HOME="$work/no-applications"
 mkdir -p "$XDG_DATA_HOME"
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 shoot_painted
 xdo windowfocus --sync "$window"
 

@@ -8,17 +8,10 @@ set -u
 
 zorvan="$1"
 layout_tool="$2"
-support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
-start_xvfb
-read_layout "$layout_tool" 6 || finish
-start_game "$zorvan" || finish
-geometry "$window"
+# shellcheck source=tests/support/game_window.sh
+source "$(dirname "$0")/../support/game_window.sh"
+open_session "$layout_tool" 6
+open_game "$zorvan"
 
 # --- A right click held most of a second on the title strip: the menu opens at the release and
 # stays.

@@ -10,14 +10,10 @@ set -u
 built="$1"
 layout_tool="$2"
 shots="${3:-}"
-support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
-start_xvfb
+# shellcheck source=tests/support/game_window.sh
+source "$(dirname "$0")/../support/game_window.sh"
+# Where the controls and the pieces of a game of three disks stand, as the game lays them out.
+open_session "$layout_tool" 3
 
 # The game runs from a copy in a folder whose name an address must encode: a space and Chinese.
 folder="$work/游戏 game"
@@ -53,8 +49,6 @@ export HOME="$home" XDG_DATA_HOME="$home/data"
 # Double clicks of a tenth of a second are double clicks however slow the machine.
 set_double_click_time 2000
 
-# --- Where the controls and the pieces of a game of three disks stand, as the game lays them out.
-read_layout "$layout_tool" 3 || finish
 # Disk s standing in slot j of peg k: its client rectangle "l t r b", and its colour.
 disk_rect() { echo "${layout[disk$1_peg$2_slot$3]}"; }
 disk_colour() { echo "${layout[disk$1_colour]}"; }
@@ -77,8 +71,7 @@ disks_at() {
 }
 shot_of_window() { timeout 10 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/$1"; }
 
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 
 # --- Info hands the help page beside the executable to the default browser, and the game goes
 # on. GIO may give the handler a local file's path rather than its address; either must name the

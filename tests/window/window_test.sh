@@ -7,18 +7,15 @@
 set -u
 
 zorvan="$1"
-# shellcheck source=tests/support/x_session.sh
-source "$(dirname "$0")/../support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$(dirname "$0")/../support/gestures.sh"
+# shellcheck source=tests/support/game_window.sh
+source "$(dirname "$0")/../support/game_window.sh"
 start_xvfb
 display_number=${DISPLAY#:}
 
 focus() { xdo windowfocus --sync "$window"; }
 
 # --- Size, place, frame, shape and title strip.
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 if [ "$WIDTH" = 488 ] && [ "$HEIGHT" = 302 ]; then pass "488 x 302"; else fail "size ${WIDTH}x${HEIGHT}"; fi
 if [ "$X" = $(((1024 - 488) / 2)) ] && [ "$Y" = $(((768 - 302) / 2)) ]; then
   pass "centred"
