@@ -1,10 +1,13 @@
 # shellcheck shell=bash
 # The real zorvan.exe under Wine on the test's own Xvfb, in a Wine session of the test's own.
-# Source it after x_session.sh; call wine_window_session with the tree's prefix after start_xvfb.
-# Every Wine program the session runs is the test's: ending the session stops them all.
+# Source it in place of game_window.sh, which it brings; call wine_window_session with the tree's
+# prefix after open_session or start_xvfb. Every Wine program the session runs is the test's:
+# ending the session stops them all.
 # x_session.sh's variables look unassigned to shellcheck.
 # shellcheck disable=SC2154,SC2034
 
+# shellcheck source=tests/support/game_window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/game_window.sh"
 # shellcheck source=tests/support/wine_prefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 

@@ -15,10 +15,6 @@ prefix="$3"
 switch="${ZORVAN_HIGH_CONTRAST:?names no high-contrast helper}"
 shots="${ZORVAN_TEST_SCREENSHOTS:-}"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
 start_xvfb

@@ -8,8 +8,6 @@ set -u
 prefix="$3"
 tests="$5"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
 start_xvfb

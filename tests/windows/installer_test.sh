@@ -18,8 +18,6 @@ display_version="$6"
 publisher="$7"
 build=$(dirname "$shipped_list")
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
 # shellcheck source=/dev/null

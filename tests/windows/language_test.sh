@@ -12,8 +12,6 @@ built="$1"
 prefix="$3"
 query="${ZORVAN_LANGUAGE_QUERY:?names no language query}"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
 # shellcheck source=tests/support/locale.sh

@@ -13,15 +13,9 @@ layout_tool="$2"
 prefix="$3"
 shots="${ZORVAN_TEST_SCREENSHOTS:-}"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
-start_xvfb
+open_session "$layout_tool" 3
 wine_window_session "$prefix"
 
 # The game runs from a copy in a folder whose name its address must encode: a space and Chinese.
@@ -44,9 +38,7 @@ if ! wine_program reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null ||
   fail "cannot set the page handler in the prefix"
 fi
 
-read_layout "$layout_tool" 3 || finish
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 shoot_painted || fail "the title strip never showed its tan"
 [ -n "$shots" ] && mkdir -p "$shots"
 shot_of_window() { [ -z "$shots" ] || timeout 10 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/$1"; }

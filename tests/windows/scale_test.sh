@@ -15,13 +15,9 @@ prefix="$3"
 dpi="$5"
 shots="${ZORVAN_TEST_SCREENSHOTS:-}"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
-start_xvfb
+open_session "$layout_tool" 3
 wine_window_session "$prefix"
 if ! wine_program reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null; then
   fail "cannot set LogPixels to $dpi"
@@ -49,9 +45,7 @@ device_x() { echo $((X + $(device_at "$@"))); }
 device_y() { echo $((Y + $(device_at "$@"))); }
 at() { pixel "$(device_x "$1")" "$(device_y "$2")"; }
 
-read_layout "$layout_tool" 3 || finish
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 if [ "$WIDTH" = "$want_width" ] && [ "$HEIGHT" = "$want_height" ]; then
   pass "at $dpi dpi the window is ${WIDTH}x$HEIGHT device pixels"
 else

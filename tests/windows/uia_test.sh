@@ -16,20 +16,12 @@ layout_tool="$2"
 prefix="$3"
 client="$5"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
-# shellcheck source=tests/support/layout.sh
-source "$support/layout.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
-start_xvfb
+open_session "$layout_tool" 3
 wine_window_session "$prefix"
-read_layout "$layout_tool" 3 || finish
 wine_program "$client" reader on || fail "the session cannot say a screen reader runs"
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 shoot_painted || fail "the title strip never showed its tan"
 
 # The tree as the client prints it: depth, control type, focused, invoke, rectangle, live

@@ -11,16 +11,11 @@ zorvan="$1"
 prefix="$3"
 query="$4"
 support="$(dirname "$0")/../support"
-# shellcheck source=tests/support/x_session.sh
-source "$support/x_session.sh"
-# shellcheck source=tests/support/gestures.sh
-source "$support/gestures.sh"
 # shellcheck source=tests/support/wine_window.sh
 source "$support/wine_window.sh"
 start_xvfb
 wine_window_session "$prefix"
-start_game "$zorvan" || finish
-geometry "$window"
+open_game "$zorvan"
 tan=${colour[title_strip]}
 black=${colour[outline]}
 
