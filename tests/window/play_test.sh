@@ -49,26 +49,9 @@ export HOME="$home" XDG_DATA_HOME="$home/data"
 # Double clicks of a tenth of a second are double clicks however slow the machine.
 set_double_click_time 2000
 
-# Disk s standing in slot j of peg k: its client rectangle "l t r b", and its colour.
-disk_rect() { echo "${layout[disk$1_peg$2_slot$3]}"; }
+# Disk s's colour.
 disk_colour() { echo "${layout[disk$1_colour]}"; }
 
-# The game screen shows its yellow separator under the bar.
-on_game_screen() { shows "$(centre separator)" "${colour[separator]}"; }
-# Every disk of the game stands where the board puts it: disk s in slot j of peg k, for each
-# "s k j" given; checked at its centre and two inner corners.
-disks_at() {
-  shoot
-  local placed s k j l t r b colour
-  for placed in "$@"; do
-    read -r s k j <<<"$placed"
-    read -r l t r b <<<"$(disk_rect "$s" "$k" "$j")"
-    colour=$(disk_colour "$s")
-    for xy in "$(((l + r) / 2)) $(((t + b) / 2))" "$l $t" "$((r - 1)) $((b - 1))"; do
-      [ "$(client_pixel "$xy")" = "$colour" ] || return 1
-    done
-  done
-}
 shot_of_window() { timeout 10 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/$1"; }
 
 open_game "$zorvan"
